@@ -1,0 +1,183 @@
+#include "platform/IniDocument.h"
+
+#include "platform/AnsiCodePage.h"
+
+namespace platform {
+namespace {
+
+QString decode(QByteArrayView line, TextEncoding encoding)
+{
+    return encoding == TextEncoding::Ansi ? fromAnsi(line) : QString::fromUtf8(line);
+}
+
+void append(QByteArray& out, const QString& text, TextEncoding encoding)
+{
+    out += encoding == TextEncoding::Ansi ? toAnsi(text) : text.toUtf8();
+}
+
+} // namespace
+
+IniDocument IniDocument::parse(QByteArrayView data, TextEncoding encoding)
+{
+    IniDocument doc;
+    if (encoding == TextEncoding::Utf8 && data.startsWith("\xEF\xBB\xBF")) data = data.sliced(3);
+    Section* current = nullptr;
+    qsizetype pos = 0;
+    while (pos < data.size()) {
+        qsizetype end = data.indexOf('\n', pos);
+        if (end < 0) end = data.size();
+        QByteArrayView raw = data.sliced(pos, end - pos);
+        pos = end + 1;
+        if (raw.endsWith('\r')) raw.chop(1);
+        const QString line = decode(raw, encoding);
+        const QString trimmed = line.trimmed();
+        if (trimmed.isEmpty() || trimmed.startsWith(QLatin1Char(';'))) continue;
+        if (trimmed.startsWith(QLatin1Char('[')) && trimmed.endsWith(QLatin1Char(']'))) {
+            current = &doc.obtain(trimmed.mid(1, trimmed.size() - 2).trimmed());
+            continue;
+        }
+        const qsizetype eq = line.indexOf(QLatin1Char('='));
+        if (eq < 0 || !current) continue;
+        const QString key = line.left(eq).trimmed();
+        if (key.isEmpty()) continue;
+        const QString value = line.mid(eq + 1);
+        const QString folded = fold(key);
+        const auto it = current->index.constFind(folded);
+        if (it != current->index.cend()) {
+            current->entries[*it].value = value; // a repeated key: the last one wins
+        } else {
+            current->index.insert(folded, current->entries.size());
+            current->entries.append({key, value});
+        }
+    }
+    return doc;
+}
+
+QByteArray IniDocument::serialize(TextEncoding encoding) const
+{
+    QByteArray out;
+    for (const Section& s : m_sections) {
+        out += '[';
+        append(out, s.name, encoding);
+        out += "]\r\n";
+        for (const Entry& e : s.entries) {
+            append(out, e.key, encoding);
+            out += '=';
+            append(out, e.value, encoding);
+            out += "\r\n";
+        }
+        out += "\r\n";
+    }
+    return out;
+}
+
+const IniDocument::Section* IniDocument::find(const QString& section) const
+{
+    const auto it = m_index.constFind(fold(section));
+    return it == m_index.cend() ? nullptr : &m_sections[*it];
+}
+
+IniDocument::Section* IniDocument::find(const QString& section)
+{
+    const auto it = m_index.constFind(fold(section));
+    return it == m_index.cend() ? nullptr : &m_sections[*it];
+}
+
+IniDocument::Section& IniDocument::obtain(const QString& section)
+{
+    if (Section* s = find(section)) return *s;
+    m_index.insert(fold(section), m_sections.size());
+    m_sections.append(Section{section, {}, {}});
+    return m_sections.last();
+}
+
+void IniDocument::reindex()
+{
+    m_index.clear();
+    for (qsizetype i = 0; i < m_sections.size(); ++i) m_index.insert(fold(m_sections[i].name), i);
+}
+
+bool IniDocument::hasSection(const QString& section) const
+{
+    return find(section) != nullptr;
+}
+
+bool IniDocument::hasKey(const QString& section, const QString& key) const
+{
+    const Section* s = find(section);
+    return s && s->index.contains(fold(key));
+}
+
+std::optional<QString> IniDocument::value(const QString& section, const QString& key) const
+{
+    const Section* s = find(section);
+    if (!s) return std::nullopt;
+    const auto it = s->index.constFind(fold(key));
+    if (it == s->index.cend()) return std::nullopt;
+    return s->entries[*it].value;
+}
+
+void IniDocument::setValue(const QString& section, const QString& key, const QString& value)
+{
+    Section& s = obtain(section);
+    const QString folded = fold(key);
+    const auto it = s.index.constFind(folded);
+    if (it != s.index.cend()) {
+        s.entries[*it].value = value;
+        return;
+    }
+    s.index.insert(folded, s.entries.size());
+    s.entries.append({key, value});
+}
+
+bool IniDocument::removeKey(const QString& section, const QString& key)
+{
+    Section* s = find(section);
+    if (!s) return false;
+    const auto it = s->index.constFind(fold(key));
+    if (it == s->index.cend()) return false;
+    s->entries.removeAt(*it);
+    s->index.clear();
+    for (qsizetype i = 0; i < s->entries.size(); ++i) s->index.insert(fold(s->entries[i].key), i);
+    return true;
+}
+
+bool IniDocument::removeSection(const QString& section)
+{
+    const auto it = m_index.constFind(fold(section));
+    if (it == m_index.cend()) return false;
+    m_sections.removeAt(*it);
+    reindex();
+    return true;
+}
+
+void IniDocument::addSection(const QString& section)
+{
+    obtain(section);
+}
+
+QStringList IniDocument::sections() const
+{
+    QStringList names;
+    names.reserve(m_sections.size());
+    for (const Section& s : m_sections) names.append(s.name);
+    return names;
+}
+
+QStringList IniDocument::keys(const QString& section) const
+{
+    QStringList names;
+    if (const Section* s = find(section)) {
+        names.reserve(s->entries.size());
+        for (const Entry& e : s->entries) names.append(e.key);
+    }
+    return names;
+}
+
+void IniDocument::clear()
+{
+    m_sections.clear();
+    m_index.clear();
+}
+
+} // namespace platform

@@ -1,0 +1,64 @@
+#pragma once
+// The one INI engine of the program: sections of key=value lines, names compared without
+// regard to letter case, values kept as raw text, CR LF line ends on write.
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace platform {
+
+enum class TextEncoding { Utf8, Ansi };
+
+class IniDocument {
+public:
+    static IniDocument parse(QByteArrayView data, TextEncoding encoding);
+    QByteArray serialize(TextEncoding encoding) const;
+
+    bool hasSection(const QString& section) const;
+    bool hasKey(const QString& section, const QString& key) const;
+    std::optional<QString> value(const QString& section, const QString& key) const;
+    // Creates the section and the key when missing; keeps the letter case they were first written with.
+    void setValue(const QString& section, const QString& key, const QString& value);
+    bool removeKey(const QString& section, const QString& key);
+    bool removeSection(const QString& section);
+    void addSection(const QString& section);
+
+    QStringList sections() const;
+    QStringList keys(const QString& section) const;
+    bool isEmpty() const { return m_sections.isEmpty(); }
+    void clear();
+
+    friend bool operator==(const IniDocument& a, const IniDocument& b) { return a.m_sections == b.m_sections; }
+
+private:
+    struct Entry {
+        QString key;
+        QString value;
+        friend bool operator==(const Entry&, const Entry&) = default;
+    };
+    struct Section {
+        QString name;
+        QList<Entry> entries;
+        QHash<QString, qsizetype> index; // folded key → entry
+        friend bool operator==(const Section& a, const Section& b)
+        {
+            return a.name == b.name && a.entries == b.entries;
+        }
+    };
+
+    static QString fold(const QString& name) { return name.toCaseFolded(); }
+    const Section* find(const QString& section) const;
+    Section* find(const QString& section);
+    Section& obtain(const QString& section);
+    void reindex();
+
+    QList<Section> m_sections;
+    QHash<QString, qsizetype> m_index; // folded section name → section
+};
+
+} // namespace platform

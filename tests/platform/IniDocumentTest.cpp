@@ -1,0 +1,65 @@
+#include "platform/IniDocument.h"
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+TEST(IniDocument, SectionsAndKeysIgnoreLetterCase)
+{
+    IniDocument doc;
+    doc.setValue(QStringLiteral("Kvz"), QStringLiteral("Leva"), QStringLiteral("10"));
+    EXPECT_EQ(doc.value(QStringLiteral("KVZ"), QStringLiteral("LEVA")).value(), QStringLiteral("10"));
+    doc.setValue(QStringLiteral("kvz"), QStringLiteral("leva"), QStringLiteral("20"));
+    EXPECT_EQ(doc.sections(), QStringList{QStringLiteral("Kvz")});
+    EXPECT_EQ(doc.keys(QStringLiteral("KVZ")), QStringList{QStringLiteral("Leva")});
+    EXPECT_EQ(doc.value(QStringLiteral("Kvz"), QStringLiteral("Leva")).value(), QStringLiteral("20"));
+    // Czech names fold too.
+    doc.setValue(QStringLiteral("Čísla"), QStringLiteral("Šířka"), QStringLiteral("1"));
+    EXPECT_TRUE(doc.hasKey(QStringLiteral("ČÍSLA"), QStringLiteral("šÍŘKA")));
+}
+
+TEST(IniDocument, ValuesStayRawAndLinesEndWithCrLf)
+{
+    IniDocument doc;
+    doc.setValue(QStringLiteral("A"), QStringLiteral("k"), QStringLiteral(" x=y ; z "));
+    const QByteArray bytes = doc.serialize(TextEncoding::Ansi);
+    EXPECT_EQ(bytes, QByteArray("[A]\r\nk= x=y ; z \r\n\r\n"));
+    const IniDocument back = IniDocument::parse(bytes, TextEncoding::Ansi);
+    EXPECT_EQ(back.value(QStringLiteral("a"), QStringLiteral("K")).value(), QStringLiteral(" x=y ; z "));
+    EXPECT_TRUE(back == doc);
+}
+
+TEST(IniDocument, ReadsLfFilesCommentsAndJunk)
+{
+    const QByteArray text = "; comment\nloose=1\n[S]\nno equals sign\n a = 1\n=orphan\n[T]\r\nb=2";
+    const IniDocument doc = IniDocument::parse(text, TextEncoding::Utf8);
+    EXPECT_EQ(doc.sections(), (QStringList{QStringLiteral("S"), QStringLiteral("T")}));
+    EXPECT_EQ(doc.value(QStringLiteral("S"), QStringLiteral("a")).value(), QStringLiteral(" 1"));
+    EXPECT_EQ(doc.value(QStringLiteral("T"), QStringLiteral("b")).value(), QStringLiteral("2"));
+    EXPECT_FALSE(doc.value(QStringLiteral("S"), QStringLiteral("loose")).has_value());
+}
+
+TEST(IniDocument, EncodingsOfTheTwoKindsOfFile)
+{
+    IniDocument doc;
+    doc.setValue(QStringLiteral("Sekce"), QStringLiteral("Text"), QStringLiteral("žluťoučký"));
+    const QByteArray ansi = doc.serialize(TextEncoding::Ansi);
+    EXPECT_TRUE(ansi.contains("\x9Elu\x9Do\x75\xE8k\xFD"));
+    EXPECT_TRUE(IniDocument::parse(ansi, TextEncoding::Ansi) == doc);
+    EXPECT_TRUE(IniDocument::parse(doc.serialize(TextEncoding::Utf8), TextEncoding::Utf8) == doc);
+}
+
+TEST(IniDocument, RemovingKeysAndSectionsKeepsTheRestFindable)
+{
+    IniDocument doc;
+    for (int i = 0; i < 5; ++i) {
+        doc.setValue(QStringLiteral("S%1").arg(i), QStringLiteral("k"), QString::number(i));
+        doc.setValue(QStringLiteral("S0"), QStringLiteral("k%1").arg(i), QString::number(i));
+    }
+    EXPECT_TRUE(doc.removeSection(QStringLiteral("s2")));
+    EXPECT_TRUE(doc.removeKey(QStringLiteral("S0"), QStringLiteral("K1")));
+    EXPECT_FALSE(doc.removeKey(QStringLiteral("S0"), QStringLiteral("K1")));
+    EXPECT_EQ(doc.value(QStringLiteral("S4"), QStringLiteral("k")).value(), QStringLiteral("4"));
+    EXPECT_EQ(doc.value(QStringLiteral("S0"), QStringLiteral("k4")).value(), QStringLiteral("4"));
+    EXPECT_FALSE(doc.hasSection(QStringLiteral("S2")));
+}
