@@ -41,7 +41,7 @@ void InicializujSdilene()
     VazbyDilu = true;
     JeStavebniPrvni = false;
     ZnackyZpusobu = {QStringLiteral("o"), QStringLiteral("os"), QStringLiteral("gs"),
-                     QStringLiteral("g"), QStringLiteral("p"), QStringLiteral("d")};
+                     QStringLiteral("g"), QStringLiteral("p"),  QStringLiteral("d")};
     ZobrazitInfOkno = true;
     ZobrazitOdchylky = true;
     VerzeCtenychDat = AktualniVerzeDat;

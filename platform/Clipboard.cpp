@@ -15,7 +15,7 @@ QString& localClipboard()
 QClipboard* desktopClipboard()
 {
     return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? QGuiApplication::clipboard()
-                                                                          : nullptr;
+                                                                        : nullptr;
 }
 
 } // namespace

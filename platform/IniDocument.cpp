@@ -94,7 +94,8 @@ IniDocument::Section& IniDocument::obtain(const QString& section)
 void IniDocument::reindex()
 {
     m_index.clear();
-    for (qsizetype i = 0; i < m_sections.size(); ++i) m_index.insert(fold(m_sections[i].name), i);
+    for (qsizetype i = 0; i < m_sections.size(); ++i)
+        m_index.insert(fold(m_sections[i].name), i);
 }
 
 bool IniDocument::hasSection(const QString& section) const
@@ -138,7 +139,8 @@ bool IniDocument::removeKey(const QString& section, const QString& key)
     if (it == s->index.cend()) return false;
     s->entries.removeAt(*it);
     s->index.clear();
-    for (qsizetype i = 0; i < s->entries.size(); ++i) s->index.insert(fold(s->entries[i].key), i);
+    for (qsizetype i = 0; i < s->entries.size(); ++i)
+        s->index.insert(fold(s->entries[i].key), i);
     return true;
 }
 
@@ -160,7 +162,8 @@ QStringList IniDocument::sections() const
 {
     QStringList names;
     names.reserve(m_sections.size());
-    for (const Section& s : m_sections) names.append(s.name);
+    for (const Section& s : m_sections)
+        names.append(s.name);
     return names;
 }
 
@@ -169,7 +172,8 @@ QStringList IniDocument::keys(const QString& section) const
     QStringList names;
     if (const Section* s = find(section)) {
         names.reserve(s->entries.size());
-        for (const Entry& e : s->entries) names.append(e.key);
+        for (const Entry& e : s->entries)
+            names.append(e.key);
     }
     return names;
 }

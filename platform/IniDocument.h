@@ -12,9 +12,14 @@
 
 namespace platform {
 
-enum class TextEncoding { Utf8, Ansi };
+enum class TextEncoding
+{
+    Utf8,
+    Ansi
+};
 
-class IniDocument {
+class IniDocument
+{
 public:
     static IniDocument parse(QByteArrayView data, TextEncoding encoding);
     QByteArray serialize(TextEncoding encoding) const;
@@ -33,15 +38,20 @@ public:
     bool isEmpty() const { return m_sections.isEmpty(); }
     void clear();
 
-    friend bool operator==(const IniDocument& a, const IniDocument& b) { return a.m_sections == b.m_sections; }
+    friend bool operator==(const IniDocument& a, const IniDocument& b)
+    {
+        return a.m_sections == b.m_sections;
+    }
 
 private:
-    struct Entry {
+    struct Entry
+    {
         QString key;
         QString value;
         friend bool operator==(const Entry&, const Entry&) = default;
     };
-    struct Section {
+    struct Section
+    {
         QString name;
         QList<Entry> entries;
         QHash<QString, qsizetype> index; // folded key → entry

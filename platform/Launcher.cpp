@@ -8,7 +8,8 @@
 namespace platform {
 namespace {
 
-class DesktopLauncher : public Launcher {
+class DesktopLauncher : public Launcher
+{
 public:
     bool startProgram(const QString& absolutePath, const QStringList& arguments,
                       const QString& workingFolder) override

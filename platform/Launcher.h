@@ -9,7 +9,8 @@
 
 namespace platform {
 
-class Launcher {
+class Launcher
+{
 public:
     virtual ~Launcher() = default;
     // Starts the program detached; false when it could not be started.
@@ -29,9 +30,11 @@ bool isAllowedAddress(const QUrl& address);
 
 // A launcher for tests: records what it was asked and starts nothing.
 // Installs itself for its lifetime.
-class RecordingLauncher : public Launcher {
+class RecordingLauncher : public Launcher
+{
 public:
-    struct Start {
+    struct Start
+    {
         QString program;
         QStringList arguments;
         QString folder;

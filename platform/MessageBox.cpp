@@ -12,9 +12,9 @@ MessageResponder* g_responder = nullptr;
 MessageButton cautiousAnswer(const Message& message)
 {
     if (message.defaultButton != MessageButton::NoButton) return message.defaultButton;
-    for (const MessageButton b : {MessageButton::Cancel, MessageButton::No, MessageButton::Abort,
-                                  MessageButton::Ignore, MessageButton::Ok, MessageButton::Yes,
-                                  MessageButton::Retry}) {
+    for (const MessageButton b :
+         {MessageButton::Cancel, MessageButton::No, MessageButton::Abort, MessageButton::Ignore,
+          MessageButton::Ok, MessageButton::Yes, MessageButton::Retry}) {
         if (message.buttons.testFlag(b)) return b;
     }
     return MessageButton::Ok;

@@ -9,9 +9,17 @@
 
 namespace platform {
 
-enum class MessageIcon { None, Error, Warning, Question, Information };
+enum class MessageIcon
+{
+    None,
+    Error,
+    Warning,
+    Question,
+    Information
+};
 
-enum class MessageButton {
+enum class MessageButton
+{
     NoButton = 0x00,
     Ok = 0x01,
     Cancel = 0x02,
@@ -24,7 +32,8 @@ enum class MessageButton {
 Q_DECLARE_FLAGS(MessageButtons, MessageButton)
 Q_DECLARE_OPERATORS_FOR_FLAGS(MessageButtons)
 
-struct Message {
+struct Message
+{
     QString caption;
     QString text;
     MessageIcon icon = MessageIcon::None;
@@ -32,7 +41,8 @@ struct Message {
     MessageButton defaultButton = MessageButton::NoButton;
 };
 
-class MessageResponder {
+class MessageResponder
+{
 public:
     virtual ~MessageResponder() = default;
     virtual MessageButton answer(const Message& message) = 0;
@@ -51,7 +61,8 @@ MessageButton cautiousAnswer(const Message& message);
 
 // A responder for tests: answers from a queue and records every message.
 // Installs itself for its lifetime and restores the previous responder.
-class ScriptedResponder : public MessageResponder {
+class ScriptedResponder : public MessageResponder
+{
 public:
     ScriptedResponder();
     explicit ScriptedResponder(QList<MessageButton> answers);

@@ -17,7 +17,8 @@ namespace {
 // A folder is ours when we own it and nobody else may enter it.
 bool isPrivate(const QString& path)
 {
-    struct stat st {};
+    struct stat st
+    {};
     if (::lstat(QFile::encodeName(path).constData(), &st) != 0) return false;
     return S_ISDIR(st.st_mode) && st.st_uid == ::getuid() && (st.st_mode & 077) == 0;
 }

@@ -186,7 +186,8 @@ void UserRegistry::flush()
     const QString path = filePath();
     const QString error = writeFileAtomically(path, m_doc.serialize(TextEncoding::Utf8));
     if (!error.isEmpty())
-        throw SettingsError(QStringLiteral("Nelze uložit nastavení do %1: %2").arg(path, error).toStdString());
+        throw SettingsError(
+            QStringLiteral("Nelze uložit nastavení do %1: %2").arg(path, error).toStdString());
     const QFileInfo info(path);
     m_loadedPath = path;
     m_loadedSize = info.size();
@@ -208,8 +209,7 @@ void UserRegistry::eraseKey(const QString& keyPath)
 
 RegistryStore::RegistryStore(const QString& name, const QString& keyPath)
     : SettingsStore(name), m_prefix(keyPath.isEmpty() ? QString() : keyPath + QLatin1Char('\\'))
-{
-}
+{}
 
 RegistryStore::~RegistryStore()
 {

@@ -15,12 +15,14 @@
 
 namespace platform {
 
-class SettingsError : public std::runtime_error {
+class SettingsError : public std::runtime_error
+{
 public:
     using std::runtime_error::runtime_error;
 };
 
-class SettingsStore {
+class SettingsStore
+{
 public:
     virtual ~SettingsStore() = default;
     SettingsStore(const SettingsStore&) = delete;
@@ -62,7 +64,8 @@ private:
 
 // An INI file at a path (windows-1250, CR LF). Read when opened; written by flush() and,
 // if still changed, when the store is freed (errors then are ignored: call flush() to see them).
-class IniFileStore : public SettingsStore {
+class IniFileStore : public SettingsStore
+{
 public:
     explicit IniFileStore(const QString& path, TextEncoding encoding = TextEncoding::Ansi);
     ~IniFileStore() override;
@@ -84,7 +87,8 @@ private:
 
 // The per-user store below the key "Software\Katimor": one UTF-8 INI file in the XDG config
 // folder whose sections are the key paths below that key ("Kvz", "Tiskarny", "RODODuze\Okna").
-class UserRegistry {
+class UserRegistry
+{
 public:
     static UserRegistry& instance();
     // The file behind the store (follows XDG_CONFIG_HOME).
@@ -110,7 +114,8 @@ private:
 };
 
 // A view of one key of the per-user store: "Software\Katimor" itself or a key below it.
-class RegistryStore : public SettingsStore {
+class RegistryStore : public SettingsStore
+{
 public:
     // keyPath is the path below "Software\Katimor" ("" for the key itself, "RODODuze" for the viewer's).
     explicit RegistryStore(const QString& name, const QString& keyPath = {});

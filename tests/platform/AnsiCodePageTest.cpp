@@ -7,7 +7,8 @@ using namespace platform;
 TEST(AnsiCodePage, EveryByteRoundTrips)
 {
     QByteArray all;
-    for (int b = 0; b < 256; ++b) all.append(static_cast<char>(b));
+    for (int b = 0; b < 256; ++b)
+        all.append(static_cast<char>(b));
     const QString text = fromAnsi(all);
     ASSERT_EQ(text.size(), 256);
     EXPECT_EQ(toAnsi(text), all);

@@ -41,7 +41,8 @@ TEST(PrivateFolder, IsOnlyOursAndStable)
     const QString folder = privateFolder();
     ASSERT_FALSE(folder.isEmpty());
     EXPECT_TRUE(folder.endsWith(QLatin1Char('/')));
-    struct stat st {};
+    struct stat st
+    {};
     ASSERT_EQ(::stat(QFile::encodeName(folder).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0700u);
     EXPECT_EQ(privateFile(QStringLiteral("KVZPom.INI")), folder + QStringLiteral("KVZPom.INI"));

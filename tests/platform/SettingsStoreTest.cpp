@@ -22,7 +22,8 @@ TEST(SettingsStore, UserStoreReadsBackWhateverTheLetterCase)
     RegistryStore store(QStringLiteral("Software\\Katimor"));
     EXPECT_EQ(store.readInteger(QStringLiteral("kvz"), QStringLiteral("LEVA"), 0), -12);
     EXPECT_TRUE(store.readBool(QStringLiteral("kVz"), QStringLiteral("filtr"), false));
-    EXPECT_EQ(store.readString(QStringLiteral("kvz"), QStringLiteral("poslpustverze")), QStringLiteral("22.0.06"));
+    EXPECT_EQ(store.readString(QStringLiteral("kvz"), QStringLiteral("poslpustverze")),
+              QStringLiteral("22.0.06"));
     EXPECT_EQ(store.sections(), QStringList{QStringLiteral("Kvz")});
     EXPECT_EQ(store.readInteger(QStringLiteral("Kvz"), QStringLiteral("Chybi"), 7), 7);
 }
@@ -55,12 +56,16 @@ TEST(SettingsStore, SubkeysAreSectionsOfTheirOwnView)
     UserRegistry::instance().eraseKey(QStringLiteral("RODODUZE"));
     UserRegistry::instance().flush();
     EXPECT_TRUE(viewer.sections().isEmpty());
-    EXPECT_EQ(root.readString(QStringLiteral("Tiskarny"), QStringLiteral("TJmenoVyp")), QStringLiteral("PDF"));
+    EXPECT_EQ(root.readString(QStringLiteral("Tiskarny"), QStringLiteral("TJmenoVyp")),
+              QStringLiteral("PDF"));
 }
 
 TEST(SettingsStore, ChangesMadeByAnotherProgramAreSeen)
 {
-    { RegistryStore(QStringLiteral("r")).writeString(QStringLiteral("PRG"), QStringLiteral("Vzhled2"), QStringLiteral("Fusion")); }
+    {
+        RegistryStore(QStringLiteral("r"))
+            .writeString(QStringLiteral("PRG"), QStringLiteral("Vzhled2"), QStringLiteral("Fusion"));
+    }
     // Another process (the reset utility) rewrites the file.
     ASSERT_TRUE(testsupport::writeAll(UserRegistry::filePath(), "[PRG]\r\nJine=1\r\n\r\n[Dalsi]\r\nx=1\r\n"));
     RegistryStore store(QStringLiteral("r"));

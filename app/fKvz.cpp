@@ -1,0 +1,616 @@
+#include "app/fKvz.h"
+
+#include "app/MdiDokument.h"
+#include "app/MujFormTabsBar.h"
+#include "app/RozlozeniOken.h"
+#include "document/Nastaveni.h"
+#include "document/NastaveniOkna.h"
+#include "document/Sdilene.h"
+#include "document/Soubor.h"
+#include "document/Systemove.h"
+#include "platform/MessageBox.h"
+#include "platform/Napoveda.h"
+#include "platform/PrivateFolder.h"
+#include "platform/Tiskarna.h"
+#include "platform/UiNotify.h"
+
+#include <QAbstractEventDispatcher>
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QResizeEvent>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+TMainForm* MainForm = nullptr;
+
+namespace {
+
+constexpr int NejmensiZvetseni = 80000;
+constexpr int KrokZvetseni = 10000;
+constexpr int NejmensiIkony = 16;
+constexpr int SirkyPanelu[] = {300, 300, 50};
+const char* const SeznamOkenVlastnost = "kvzSeznamOken";
+
+QString Klic()
+{
+    return QLatin1String(KlicNastaveni);
+}
+
+// Keeps the window from redrawing while its bars or fonts change.
+class TZamekKresleni
+{
+public:
+    explicit TZamekKresleni(QWidget* Okno) : m_Okno(Okno), m_Bylo(Okno->updatesEnabled())
+    {
+        m_Okno->setUpdatesEnabled(false);
+    }
+    ~TZamekKresleni() { m_Okno->setUpdatesEnabled(m_Bylo); }
+    TZamekKresleni(const TZamekKresleni&) = delete;
+    TZamekKresleni& operator=(const TZamekKresleni&) = delete;
+
+private:
+    QWidget* m_Okno;
+    bool m_Bylo;
+};
+
+void ZobrazChybu(const QString& Text)
+{
+    platform::ask({QStringLiteral("Chyba"), Text, platform::MessageIcon::Error, platform::MessageButton::Ok});
+}
+
+} // namespace
+
+QList<QAction*> TActionListKVZ::Vsechny() const
+{
+    return {OknoVstupniData,
+            OknoVysledky,
+            VyslPrepni,
+            EditParcely,
+            SpustZPMZ,
+            SpustZadost,
+            SpustVytRaz,
+            OknaKaskada,
+            OknaNadSebe,
+            OknaVedleSebe,
+            WindowArrange1,
+            WindowMinimizeAll1,
+            Konec,
+            Filtr,
+            Vazby,
+            Zvetsit,
+            Zmensit,
+            ZvetsitIkony,
+            ZmensitIkony,
+            Zobrazeni,
+            EditPopPol,
+            EditGenTexty,
+            EditPodklady,
+            EditNabyvatele,
+            SPI,
+            SpustISKN3};
+}
+
+// ---------------------------------------------------------------- the document
+
+TMainForm::TDrzitelSouboru::TDrzitelSouboru() = default;
+
+TMainForm::TDrzitelSouboru::~TDrzitelSouboru()
+{
+    Uvolni();
+}
+
+void TMainForm::TDrzitelSouboru::Vytvor()
+{
+    Soubor = std::make_unique<TSoubor>();
+    GlobSoubor = Soubor.get();
+}
+
+void TMainForm::TDrzitelSouboru::Uvolni()
+{
+    if (Soubor && GlobSoubor == Soubor.get()) GlobSoubor = nullptr;
+    Soubor.reset();
+}
+
+// ---------------------------------------------------------------- creation
+
+TMainForm::TMainForm()
+{
+    setObjectName(QStringLiteral("MainForm"));
+    VytvorOkno();
+    VytvorAkce();
+    VytvorBary();
+    VytvorStavovyRadek();
+    FormCreate();
+    // The program is idle whenever its event loop is about to wait.
+    if (auto* Dispecer = QAbstractEventDispatcher::instance(thread()))
+        connect(Dispecer, &QAbstractEventDispatcher::aboutToBlock, this, &TMainForm::ApplicationEvents1Idle);
+    // Published once complete, for the windows created after it.
+    MainForm = this;
+}
+
+void TMainForm::VytvorOkno()
+{
+    auto* Stred = new QWidget(this);
+    auto* Rozvrzeni = new QVBoxLayout(Stred);
+    Rozvrzeni->setContentsMargins(0, 0, 0, 0);
+    Rozvrzeni->setSpacing(0);
+    m_MdiArea = new QMdiArea(Stred);
+    m_MdiArea->setObjectName(QStringLiteral("MdiArea"));
+    m_MujFormTabsBar1 = new TMujFormTabsBar(m_MdiArea, Stred);
+    Rozvrzeni->addWidget(m_MujFormTabsBar1);
+    Rozvrzeni->addWidget(m_MdiArea, 1);
+    setCentralWidget(Stred);
+    setMinimumSize(MinSirkaHlavnihoOkna, MinVyskaHlavnihoOkna);
+    resize(1024, 720);
+}
+
+void TMainForm::VytvorAkce()
+{
+    const auto Akce = [this](const char* Jmeno, const QString& Titulek) {
+        auto* A = new QAction(Titulek, this);
+        A->setObjectName(QLatin1String(Jmeno));
+        return A;
+    };
+    const auto Nehotova = [&Akce](const char* Jmeno, const QString& Titulek) {
+        QAction* A = Akce(Jmeno, Titulek);
+        A->setEnabled(false);
+        return A;
+    };
+    TActionListKVZ& L = ActionListKVZ;
+
+    // Commands of windows that take them over when they become part of the program.
+    L.OknoVstupniData = Nehotova("OknoVstupniData", QStringLiteral("&1 Vstupní data"));
+    L.OknoVysledky = Nehotova("OknoVysledky", QStringLiteral("&2 Výsledky"));
+    L.VyslPrepni = Nehotova("VyslPrepni", QStringLiteral("Ukaž výsledky"));
+    L.EditParcely = Nehotova("EditParcely", QStringLiteral("Parcely..."));
+    L.SpustZPMZ = Nehotova("SpustZPMZ", QStringLiteral("&3 ZPMZ"));
+    L.SpustZadost = Nehotova("SpustZadost", QStringLiteral("&4 Žádost o potvrzení GP"));
+    L.SpustVytRaz = Nehotova("SpustVytRaz", QStringLiteral("&5 Vytyčovací náčrt"));
+    L.Zobrazeni = Nehotova("Zobrazeni", QStringLiteral("Zobrazení"));
+    // Commands without an effect of their own.
+    L.EditPopPol = Nehotova("EditPopPol", QStringLiteral("&Popisové pole..."));
+    L.EditGenTexty = Nehotova("EditGenTexty", QStringLiteral("&Texty..."));
+    L.EditPodklady = Nehotova("EditPodklady", QStringLiteral("&Grafické podklady..."));
+    L.EditNabyvatele = Nehotova("EditNabyvatele", QStringLiteral("Nabyvatelé..."));
+    L.SPI = Nehotova("SPI", QStringLiteral("&Data SPI, KÚ..."));
+    L.SpustISKN3 = Nehotova("SpustISKN3", QStringLiteral("ISKN3..."));
+
+    L.OknaKaskada = Akce("OknaKaskada", QStringLiteral("&Kaskáda"));
+    connect(L.OknaKaskada, &QAction::triggered, m_MdiArea, &QMdiArea::cascadeSubWindows);
+    L.OknaNadSebe = Akce("OknaNadSebe", QStringLiteral("&Nad sebe"));
+    connect(L.OknaNadSebe, &QAction::triggered, this, [this] { Dlazdice(true); });
+    L.OknaVedleSebe = Akce("OknaVedleSebe", QStringLiteral("&Vedle sebe"));
+    connect(L.OknaVedleSebe, &QAction::triggered, this, [this] { Dlazdice(false); });
+    L.WindowArrange1 = Akce("WindowArrange1", QStringLiteral("&Uspořádat"));
+    connect(L.WindowArrange1, &QAction::triggered, this, &TMainForm::UsporadejIkony);
+    L.WindowMinimizeAll1 = Akce("WindowMinimizeAll1", QStringLiteral("&Minimize All"));
+    connect(L.WindowMinimizeAll1, &QAction::triggered, this, [this] {
+        for (QMdiSubWindow* Okno : m_MdiArea->subWindowList())
+            if (!Okno->isHidden()) Okno->showMinimized();
+    });
+
+    L.Konec = Akce("Konec", QStringLiteral("&Konec"));
+    L.Konec->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
+    connect(L.Konec, &QAction::triggered, this, &QWidget::close);
+
+    L.Filtr = Akce("Filtr", QStringLiteral("&Filtrovat díly"));
+    L.Filtr->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F));
+    L.Filtr->setCheckable(true);
+    L.Filtr->setChecked(FiltrDilu);
+    connect(L.Filtr, &QAction::triggered, this, [this] {
+        GlobSoubor->PrepniFiltr();
+        ActionListKVZ.Filtr->setChecked(FiltrDilu);
+        platform::postGridRefresh();
+    });
+
+    L.Vazby = Akce("Vazby", QStringLiteral("&Propojení dílů na příslušné parcely"));
+    L.Vazby->setShortcut(QKeySequence(Qt::ALT | Qt::Key_P));
+    L.Vazby->setCheckable(true);
+    L.Vazby->setChecked(VazbyDilu);
+    connect(L.Vazby, &QAction::triggered, this, [this] {
+        VazbyDilu = !VazbyDilu;
+        ActionListKVZ.Vazby->setChecked(VazbyDilu);
+    });
+
+    L.Zvetsit = Akce("Zvetsit", QStringLiteral("Zvětšit zobrazení"));
+    connect(L.Zvetsit, &QAction::triggered, this, [this] { NastavZvetseni(m_Zvetseni + KrokZvetseni); });
+    L.Zmensit = Akce("Zmensit", QStringLiteral("Zmenšit zobrazení"));
+    connect(L.Zmensit, &QAction::triggered, this, [this] { NastavZvetseni(m_Zvetseni - KrokZvetseni); });
+    L.ZvetsitIkony = Akce("ZvetsitIkony", QStringLiteral("Zvětšit ikony"));
+    connect(L.ZvetsitIkony, &QAction::triggered, this,
+            [this] { NastavVelikostIkon(static_cast<int>(std::lround(m_VelikostIkon * 1.5))); });
+    L.ZmensitIkony = Akce("ZmensitIkony", QStringLiteral("Zmenšit ikony"));
+    connect(L.ZmensitIkony, &QAction::triggered, this, [this] {
+        NastavVelikostIkon(std::max(NejmensiIkony, static_cast<int>(std::lround(m_VelikostIkon / 1.5))));
+    });
+
+    // Shortcuts work whichever bar is shown.
+    addActions(L.Vsechny());
+}
+
+void TMainForm::VytvorBary()
+{
+    static constexpr const char* Jmena[PocetBaru] = {"VstData", "Vysl", "ZPMZ", "Zad", "Vyt"};
+    auto* Nabidky = new QWidget(this);
+    auto* Rozvrzeni = new QVBoxLayout(Nabidky);
+    Rozvrzeni->setContentsMargins(0, 0, 0, 0);
+    Rozvrzeni->setSpacing(0);
+    for (int i = 0; i < PocetBaru; ++i) {
+        auto* Menu = new QMenuBar(Nabidky);
+        Menu->setObjectName(QStringLiteral("ActionMainMenuBar") + QLatin1String(Jmena[i]));
+        Menu->setNativeMenuBar(false);
+        Rozvrzeni->addWidget(Menu);
+        m_MenuBary[i] = Menu;
+
+        auto* Nastroje = new QToolBar(this);
+        Nastroje->setObjectName(QStringLiteral("ToolBar") + QLatin1String(Jmena[i]));
+        addToolBar(Qt::TopToolBarArea, Nastroje);
+        m_ToolBary[i] = Nastroje;
+    }
+    setMenuWidget(Nabidky);
+
+    const TActionListKVZ& L = ActionListKVZ;
+    static constexpr const char* Titulky[PocetMenuVstData] = {"&Soubor", "&Editace",  "&Nastavení",
+                                                              "&Okno",   "Nástro&je", "Nápo&věda"};
+    QMenuBar* Bar = ActionMainMenuBar(TBary::VstData);
+    for (int i = 0; i < PocetMenuVstData; ++i)
+        m_MenuVstData[i] = Bar->addMenu(QString::fromUtf8(Titulky[i]));
+
+    // The commands of the windows yet to come are inserted at their places as those land.
+    MenuVstData(TMenuVstData::Soubor)->addAction(L.Konec);
+
+    QMenu* Nastaveni = MenuVstData(TMenuVstData::Nastaveni);
+    Nastaveni->addAction(L.Vazby);
+    Nastaveni->addAction(L.Filtr);
+    Nastaveni->addSeparator();
+    Nastaveni->addAction(L.Zobrazeni);
+
+    QMenu* Okno = MenuVstData(TMenuVstData::Okno);
+    Okno->addAction(L.OknaKaskada);
+    Okno->addAction(L.OknaNadSebe);
+    Okno->addAction(L.OknaVedleSebe);
+    Okno->addSeparator();
+    Okno->addActions({L.OknoVstupniData, L.OknoVysledky, L.SpustZPMZ, L.SpustZadost, L.SpustVytRaz});
+    PripojSeznamOken(Okno);
+
+    QToolBar* Nastroje = ToolBar(TBary::VstData);
+    Nastroje->addAction(L.Filtr);
+    Nastroje->addAction(L.Vazby);
+    Nastroje->widgetForAction(L.Filtr)->setObjectName(QStringLiteral("ButtonFiltr"));
+    Nastroje->widgetForAction(L.Vazby)->setObjectName(QStringLiteral("ButtonVazby"));
+}
+
+void TMainForm::VytvorStavovyRadek()
+{
+    QStatusBar* Radek = statusBar();
+    Radek->setObjectName(QStringLiteral("StatusBar"));
+    for (int i = 0; i < int(m_Panely.size()); ++i) {
+        auto* Panel = new QLabel(Radek);
+        Panel->setFixedWidth(SirkyPanelu[i]);
+        Radek->addWidget(Panel);
+        m_Panely[i] = Panel;
+    }
+}
+
+void TMainForm::FormCreate()
+{
+    CestaProgramu = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+    // The snapshot of the settings dialogs lives in the user's private folder, not the shared temp.
+    PomocnyINI = platform::privateFile(QStringLiteral("KVZPom.INI"));
+    platform::NastavSlozkuNapovedy(CestaProgramu + QStringLiteral("help/"));
+    CheckHelpIsLocal();
+    setWindowTitle(QStringLiteral("Katimor ") + QLatin1String(VerzeProgramu));
+    m_Zvetseni = 100000;
+    m_VychoziPismo = QApplication::font();
+    m_VychVelikostFontu =
+        m_VychoziPismo.pointSizeF() > 0 ? m_VychoziPismo.pointSizeF() : qreal(m_VychoziPismo.pixelSize());
+    m_Soubor.Vytvor();
+    PreberStareNastaveni();
+    CtiINI(Klic());
+    SpustitPriKonci.clear();
+    HideAll();
+}
+
+// ---------------------------------------------------------------- destruction
+
+TMainForm::~TMainForm()
+{
+    FormDestroy();
+    if (MainForm == this) MainForm = nullptr;
+}
+
+void TMainForm::FormDestroy()
+{
+    // The children go first and keep their own settings, as every other window is gone
+    // before the main window when the program ends.
+    qDeleteAll(m_MdiArea->subWindowList());
+    try {
+        UlozINI(Klic());
+    } catch (const platform::SettingsError& Chyba) {
+        ZobrazChybu(QString::fromUtf8(Chyba.what()));
+    }
+    // The help pages are open in the browser: there is no help viewer of ours to close.
+    m_Soubor.Uvolni();
+    if (!SpustitPriKonci.isEmpty()) SpustProgram(SpustitPriKonci);
+    // The zoom belongs to this window; the application's font goes back with it.
+    if (m_Zvetseni != 100000) QApplication::setFont(m_VychoziPismo);
+}
+
+// ---------------------------------------------------------------- bars
+
+void TMainForm::HideAll()
+{
+    m_MujFormTabsBar1->hide();
+    for (QToolBar* Bar : m_ToolBary)
+        Bar->hide();
+    for (QMenuBar* Bar : m_MenuBary)
+        Bar->hide();
+}
+
+void TMainForm::UkazBary(TBary Bary)
+{
+    const TZamekKresleni Zamek(this);
+    HideAll();
+    ActionMainMenuBar(Bary)->show();
+    ToolBar(Bary)->show();
+    m_MujFormTabsBar1->show();
+}
+
+QMenuBar* TMainForm::ActionMainMenuBar(TBary Bary) const
+{
+    return m_MenuBary[static_cast<int>(Bary)];
+}
+
+QToolBar* TMainForm::ToolBar(TBary Bary) const
+{
+    return m_ToolBary[static_cast<int>(Bary)];
+}
+
+QMenu* TMainForm::MenuVstData(TMenuVstData Menu) const
+{
+    return m_MenuVstData[static_cast<int>(Menu)];
+}
+
+void TMainForm::PripojSeznamOken(QMenu* Menu)
+{
+    connect(Menu, &QMenu::aboutToShow, this, [this, Menu] { ObnovSeznamOken(Menu); });
+}
+
+void TMainForm::ObnovSeznamOken(QMenu* Menu)
+{
+    for (QAction* A : Menu->actions()) {
+        if (A->property(SeznamOkenVlastnost).toBool()) delete A;
+    }
+    const QList<QMdiSubWindow*> Okna = m_MdiArea->subWindowList();
+    int Cislo = 0;
+    for (QMdiSubWindow* Okno : Okna) {
+        if (Okno->isHidden()) continue;
+        if (Cislo == 0) Menu->addSeparator()->setProperty(SeznamOkenVlastnost, true);
+        ++Cislo;
+        QAction* A = Menu->addAction(QStringLiteral("&%1 %2").arg(Cislo).arg(Okno->windowTitle()));
+        A->setProperty(SeznamOkenVlastnost, true);
+        A->setCheckable(true);
+        A->setChecked(Okno == m_MdiArea->currentSubWindow());
+        const QPointer<QMdiSubWindow> Cil(Okno);
+        connect(A, &QAction::triggered, this, [this, Cil] {
+            if (Cil) m_MdiArea->setActiveSubWindow(Cil);
+        });
+    }
+}
+
+// ---------------------------------------------------------------- zoom and icons
+
+void TMainForm::NastavZvetseni(int NoveZvetseni)
+{
+    NoveZvetseni = std::max(NoveZvetseni, NejmensiZvetseni);
+    if (NoveZvetseni == m_Zvetseni) return;
+    {
+        const TZamekKresleni Zamek(this);
+        // Fonts carry the zoom: every window's layout follows the application font.
+        QFont Pismo = m_VychoziPismo;
+        const qreal Velikost = m_VychVelikostFontu * NoveZvetseni / 100000.0;
+        if (m_VychoziPismo.pointSizeF() > 0)
+            Pismo.setPointSizeF(Velikost);
+        else
+            Pismo.setPixelSize(std::max(1, qRound(Velikost)));
+        QApplication::setFont(Pismo);
+        m_Zvetseni = NoveZvetseni;
+        OsetriToolbary();
+    }
+    emit ZvetseniZmeneno(m_Zvetseni);
+}
+
+int TMainForm::VelikostIkon2() const
+{
+    return qRound(m_Zvetseni * 22 / 100000.0);
+}
+
+void TMainForm::NastavVelikostIkon(int NovaVelikost)
+{
+    m_VelikostIkon = NovaVelikost;
+    OsetriToolbary();
+}
+
+void TMainForm::OsetriToolbary()
+{
+    for (QToolBar* Bar : m_ToolBary)
+        Bar->setIconSize(QSize(m_VelikostIkon, m_VelikostIkon));
+}
+
+// ---------------------------------------------------------------- help and settings
+
+bool TMainForm::CheckHelpIsLocal() const
+{
+    // The help is installed with the program on a local disk, so there is nothing to copy;
+    // a folder that is not there is simply missing.
+    return QFileInfo(platform::SlozkaNapovedy()).isDir();
+}
+
+void TMainForm::UlozINI(const QString& Jmeno)
+{
+    const auto Store = OtevriNastaveni(Jmeno);
+    const QString Kvz = QStringLiteral("Kvz");
+    Store->writeInteger(Kvz, QStringLiteral("VerzeINI"), 1);
+    UlozPoziciOkna(*this, *Store, Kvz);
+    Store->writeBool(Kvz, QStringLiteral("Vazby"), ActionListKVZ.Vazby->isChecked());
+    Store->writeBool(Kvz, QStringLiteral("Filtr"), ActionListKVZ.Filtr->isChecked());
+    Store->writeBool(Kvz, QStringLiteral("InfoOkno"), ZobrazitInfOkno);
+    Store->writeBool(Kvz, QStringLiteral("Odchylky"), ZobrazitOdchylky);
+    Store->writeString(QStringLiteral("KVZ"), QStringLiteral("PoslPustVerze"), QLatin1String(VerzeProgramu));
+    try {
+        Store->writeString(Kvz, QStringLiteral("PrinterName"), platform::currentPrinterName());
+    } catch (const std::exception&) {
+        // The printer is a convenience; the other settings are kept without it.
+    }
+    Store->flush();
+}
+
+void TMainForm::CtiINI(const QString& Jmeno)
+{
+    const auto Store = OtevriNastaveni(Jmeno);
+    const QString Kvz = QStringLiteral("Kvz");
+    CtiPoziciOkna(*this, *Store, Kvz);
+    VazbyDilu = Store->readBool(Kvz, QStringLiteral("Vazby"), ActionListKVZ.Vazby->isChecked());
+    ActionListKVZ.Vazby->setChecked(VazbyDilu);
+    FiltrDilu = Store->readBool(Kvz, QStringLiteral("Filtr"), ActionListKVZ.Filtr->isChecked());
+    ActionListKVZ.Filtr->setChecked(FiltrDilu);
+    ZobrazitInfOkno = Store->readBool(Kvz, QStringLiteral("InfoOkno"), true);
+    ZobrazitOdchylky = Store->readBool(Kvz, QStringLiteral("Odchylky"), true);
+    m_PosledniPustenaVerze =
+        Store->readString(QStringLiteral("KVZ"), QStringLiteral("PoslPustVerze"), QStringLiteral("15"));
+    try {
+        const QString Tiskarna = Store->readString(Kvz, QStringLiteral("PrinterName"));
+        if (!Tiskarna.isEmpty() && platform::isPrinterInstalled(Tiskarna)) platform::selectPrinter(Tiskarna);
+    } catch (const std::exception&) {
+        // A printer that cannot be chosen leaves the current one.
+    }
+}
+
+// ---------------------------------------------------------------- status bar and hooks
+
+void TMainForm::NastavTextPanelu(int Panel, const QString& Text)
+{
+    QLabel* Cil = m_Panely.at(Panel);
+    if (Cil->text() != Text) Cil->setText(Text);
+}
+
+QString TMainForm::TextPanelu(int Panel) const
+{
+    return m_Panely.at(Panel)->text();
+}
+
+bool TMainForm::event(QEvent* Udalost)
+{
+    if (Udalost->type() == QEvent::StatusTip) {
+        NastavTextPanelu(0, static_cast<QStatusTipEvent*>(Udalost)->tip());
+        return true;
+    }
+    return QMainWindow::event(Udalost);
+}
+
+void TMainForm::ApplicationEvents1Idle()
+{
+    QMdiSubWindow* Aktivni = m_MdiArea->currentSubWindow();
+    if (Aktivni != FPreviousMDIChild) {
+        FPreviousMDIChild = Aktivni;
+        // Without an active child the program keeps the menu of its main child, so it can
+        // always be closed and zoomed.
+        if (!Aktivni) UkazBary(TBary::VstData);
+        // A maximised child that comes to the front lays itself out again.
+        if (Aktivni && Aktivni->isMaximized() && Aktivni->widget()) {
+            QWidget* Obsah = Aktivni->widget();
+            QResizeEvent Zmena(Obsah->size(), Obsah->size());
+            QCoreApplication::sendEvent(Obsah, &Zmena);
+        }
+    }
+    if (Aktivni != OldMDIChild) {
+        OldMDIChild = Aktivni;
+        NastavTextPanelu(2, QString());
+    }
+    auto* Dokument = Aktivni ? dynamic_cast<TMdiDokument*>(Aktivni->widget()) : nullptr;
+    if (!Dokument) return;
+    NastavTextPanelu(1, Dokument->JmenoDokumentu() +
+                            (Dokument->DokumentZmenen() ? QStringLiteral(" (změna)") : QString()));
+    Dokument->PriNecinnosti();
+}
+
+// ---------------------------------------------------------------- showing and closing
+
+void TMainForm::showEvent(QShowEvent* Udalost)
+{
+    QMainWindow::showEvent(Udalost);
+    if (m_Zobrazeno) return;
+    m_Zobrazeno = true;
+    // After the window is on screen, so the command line may open dialogs over it.
+    QMetaObject::invokeMethod(this, &TMainForm::FormShow, Qt::QueuedConnection);
+}
+
+void TMainForm::FormShow()
+{
+    // The information and limit-deviation windows (ZobrazitInfOkno, ZobrazitOdchylky) are shown
+    // here once they are part of the program.
+    if (m_PosledniPustenaVerze != QLatin1String(VerzeProgramu))
+        platform::ZobrazTemaNapovedy(QStringLiteral("Historievvojeverz"));
+    m_PrikazovaRadka.Zpracuj(QCoreApplication::arguments().mid(1));
+    m_MujFormTabsBar1->ZmenaPoradi();
+    if (!m_MdiArea->currentSubWindow()) UkazBary(TBary::VstData);
+    // The guide window and the automatic update check follow here once they are part of the program.
+}
+
+void TMainForm::closeEvent(QCloseEvent* Udalost)
+{
+    // Each child puts its own save question through its close event; a refusal keeps the
+    // program running and every child as it is.
+    for (QMdiSubWindow* Okno : m_MdiArea->subWindowList()) {
+        if (Okno->isHidden() || !Okno->widget()) continue;
+        QCloseEvent Dotaz;
+        QCoreApplication::sendEvent(Okno->widget(), &Dotaz);
+        if (!Dotaz.isAccepted()) {
+            Udalost->ignore();
+            return;
+        }
+    }
+    Udalost->accept();
+}
+
+// ---------------------------------------------------------------- window commands
+
+void TMainForm::Dlazdice(bool NadSebe)
+{
+    QList<QMdiSubWindow*> Okna;
+    for (QMdiSubWindow* Okno : m_MdiArea->subWindowList())
+        if (!Okno->isHidden() && !Okno->isMinimized()) Okna.append(Okno);
+    const QRect Plocha = m_MdiArea->viewport()->rect();
+    const QList<QRect> Mista =
+        NadSebe ? DlazdiceNadSebe(Plocha, int(Okna.size())) : DlazdiceVedleSebe(Plocha, int(Okna.size()));
+    for (qsizetype i = 0; i < Okna.size(); ++i) {
+        if (Okna[i]->isMaximized()) Okna[i]->showNormal();
+        Okna[i]->setGeometry(Mista[i]);
+    }
+}
+
+void TMainForm::UsporadejIkony()
+{
+    QList<QMdiSubWindow*> Okna;
+    QList<QSize> Velikosti;
+    for (QMdiSubWindow* Okno : m_MdiArea->subWindowList()) {
+        if (Okno->isHidden() || !Okno->isMinimized()) continue;
+        Okna.append(Okno);
+        Velikosti.append(Okno->size());
+    }
+    const QList<QPoint> Mista = PoziceIkon(m_MdiArea->viewport()->rect(), Velikosti);
+    for (qsizetype i = 0; i < Okna.size(); ++i)
+        Okna[i]->move(Mista[i]);
+}

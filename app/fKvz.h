@@ -1,0 +1,189 @@
+#pragma once
+// The main window: the MDI frame that hosts the program's windows. It owns the plan document,
+// holds the display zoom, shows the menu bar and tool bar of the active child, keeps the
+// status bar up to date while the program is idle, reads the command line and keeps its
+// settings.
+
+#include "app/PrikazovaRadka.h"
+
+#include <QFont>
+#include <QList>
+#include <QMainWindow>
+#include <QPointer>
+
+#include <array>
+#include <memory>
+
+class QAction;
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QMenuBar;
+class QToolBar;
+class TMujFormTabsBar;
+class TSoubor;
+
+// The pairs of a menu bar and a tool bar; each MDI child shows its own pair when activated.
+enum class TBary
+{
+    VstData,
+    Vysl,
+    ZPMZ,
+    Zad,
+    Vyt
+};
+inline constexpr int PocetBaru = 5;
+
+// The menus of the input-data menu bar, in their order.
+enum class TMenuVstData
+{
+    Soubor,
+    Editace,
+    Nastaveni,
+    Okno,
+    Nastroje,
+    Napoveda
+};
+inline constexpr int PocetMenuVstData = 6;
+
+// The main window's commands. The windows that some of them show take them over when they
+// become part of the program; until then those commands are disabled.
+struct TActionListKVZ
+{
+    QAction* OknoVstupniData = nullptr;
+    QAction* OknoVysledky = nullptr;
+    QAction* VyslPrepni = nullptr;
+    QAction* EditParcely = nullptr;
+    QAction* SpustZPMZ = nullptr;
+    QAction* SpustZadost = nullptr;
+    QAction* SpustVytRaz = nullptr;
+    QAction* OknaKaskada = nullptr;
+    QAction* OknaNadSebe = nullptr;
+    QAction* OknaVedleSebe = nullptr;
+    QAction* WindowArrange1 = nullptr;
+    QAction* WindowMinimizeAll1 = nullptr;
+    QAction* Konec = nullptr;
+    QAction* Filtr = nullptr;
+    QAction* Vazby = nullptr;
+    QAction* Zvetsit = nullptr;
+    QAction* Zmensit = nullptr;
+    QAction* ZvetsitIkony = nullptr;
+    QAction* ZmensitIkony = nullptr;
+    QAction* Zobrazeni = nullptr;
+    QAction* EditPopPol = nullptr;
+    QAction* EditGenTexty = nullptr;
+    QAction* EditPodklady = nullptr;
+    QAction* EditNabyvatele = nullptr;
+    QAction* SPI = nullptr;
+    QAction* SpustISKN3 = nullptr;
+
+    QList<QAction*> Vsechny() const;
+};
+
+class TMainForm : public QMainWindow
+{
+    Q_OBJECT
+public:
+    TMainForm();
+    ~TMainForm() override;
+    TMainForm(const TMainForm&) = delete;
+    TMainForm& operator=(const TMainForm&) = delete;
+
+    // Bars of the children: an activated child calls HideAll and then shows its own pair.
+    void HideAll();
+    void UkazBary(TBary Bary);
+    QMenuBar* ActionMainMenuBar(TBary Bary) const;
+    QToolBar* ToolBar(TBary Bary) const;
+    QMenu* MenuVstData(TMenuVstData Menu) const;
+    // Makes the menu list the open children after its own items, as a window menu does.
+    void PripojSeznamOken(QMenu* Menu);
+
+    // The display zoom in thousandths of a percent (100000 = 100 %). Every window created while
+    // the program runs is shown at this zoom.
+    int Zvetseni() const { return m_Zvetseni; }
+    void NastavZvetseni(int NoveZvetseni);
+    // The menu font's size when the window was created: the base of every zoomed font size.
+    qreal VychVelikostFontu() const { return m_VychVelikostFontu; }
+
+    // Icon size of the tool bars and menus, and the smaller icons that follow the zoom.
+    int VelikostIkon() const { return m_VelikostIkon; }
+    int VelikostIkon2() const;
+    void NastavVelikostIkon(int NovaVelikost);
+    void OsetriToolbary();
+
+    // The help pages lie with the program; false when they are missing.
+    bool CheckHelpIsLocal() const;
+
+    // The window's settings in the store of that name ("Software\Katimor" or a settings file).
+    void UlozINI(const QString& Jmeno);
+    void CtiINI(const QString& Jmeno);
+    QString PosledniPustenaVerze() const { return m_PosledniPustenaVerze; }
+
+    QMdiArea* MdiArea() const { return m_MdiArea; }
+    TMujFormTabsBar* MujFormTabsBar1() const { return m_MujFormTabsBar1; }
+    // The windows that open files register their kinds of files here.
+    TPrikazovaRadka& PrikazovaRadka() { return m_PrikazovaRadka; }
+
+    // Status bar: panel 0 the hint, panel 1 the active document, panel 2 the active child's own.
+    void NastavTextPanelu(int Panel, const QString& Text);
+    QString TextPanelu(int Panel) const;
+
+    // Runs once, after the window is first shown and every form exists.
+    void FormShow();
+    // Runs whenever the program has nothing else to do.
+    void ApplicationEvents1Idle();
+
+    TActionListKVZ ActionListKVZ;
+
+signals:
+    // After a change of the zoom: the windows re-fit what the application font does not.
+    void ZvetseniZmeneno(int NoveZvetseni);
+
+protected:
+    bool event(QEvent* Udalost) override;
+    void showEvent(QShowEvent* Udalost) override;
+    void closeEvent(QCloseEvent* Udalost) override;
+    QMenu* createPopupMenu() override { return nullptr; }
+
+private:
+    void VytvorOkno();
+    void VytvorAkce();
+    void VytvorBary();
+    void VytvorStavovyRadek();
+    void FormCreate();
+    void FormDestroy();
+    void Dlazdice(bool NadSebe);
+    void UsporadejIkony();
+    void ObnovSeznamOken(QMenu* Menu);
+
+    // Frees the document and forgets it program-wide, also when the window is not completed.
+    struct TDrzitelSouboru
+    {
+        std::unique_ptr<TSoubor> Soubor;
+        TDrzitelSouboru();
+        ~TDrzitelSouboru();
+        void Vytvor();
+        void Uvolni();
+    };
+
+    QMdiArea* m_MdiArea = nullptr;
+    TMujFormTabsBar* m_MujFormTabsBar1 = nullptr;
+    std::array<QMenuBar*, PocetBaru> m_MenuBary{};
+    std::array<QToolBar*, PocetBaru> m_ToolBary{};
+    std::array<QMenu*, PocetMenuVstData> m_MenuVstData{};
+    std::array<QLabel*, 3> m_Panely{};
+    QPointer<QMdiSubWindow> OldMDIChild;
+    QPointer<QMdiSubWindow> FPreviousMDIChild;
+    QString m_PosledniPustenaVerze;
+    int m_Zvetseni = 100000;
+    QFont m_VychoziPismo;
+    qreal m_VychVelikostFontu = 0;
+    int m_VelikostIkon = 24;
+    bool m_Zobrazeno = false;
+    TDrzitelSouboru m_Soubor;
+    TPrikazovaRadka m_PrikazovaRadka;
+};
+
+// The main window while it exists; every other window reaches it through this.
+extern TMainForm* MainForm;

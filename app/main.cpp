@@ -1,0 +1,58 @@
+// The program kvz: creates its windows in their fixed order and runs the event loop.
+
+#include "app/Aplikace.h"
+#include "app/Formulare.h"
+#include "app/fKvz.h"
+#include "document/Sdilene.h"
+#include "platform/MessageBox.h"
+#include "platform/Napoveda.h"
+#include "platform/QtMessageResponder.h"
+
+#include <QTimer>
+
+#include <exception>
+
+namespace {
+
+// Installs the message boxes of the windows for the life of the program.
+class TOdpovedi
+{
+public:
+    TOdpovedi() { platform::setMessageResponder(&m_odpovidac); }
+    ~TOdpovedi() { platform::setMessageResponder(nullptr); }
+    TOdpovedi(const TOdpovedi&) = delete;
+    TOdpovedi& operator=(const TOdpovedi&) = delete;
+
+private:
+    platform::QtMessageResponder m_odpovidac;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    InicializujSdilene();
+    TAplikace aplikace(argc, argv);
+    QApplication::setApplicationName(QLatin1String(NazevProduktu));
+    QApplication::setApplicationVersion(QLatin1String(VerzeProgramu));
+    platform::NastavSlozkuNapovedy(QCoreApplication::applicationDirPath() + QStringLiteral("/help/"));
+    const TOdpovedi odpovedi;
+
+    TFormulareAplikace formulare;
+    try {
+        formulare.Vytvor(PoradiFormularu());
+    } catch (const std::exception& chyba) {
+        platform::ask({QStringLiteral("Chyba"), QString::fromUtf8(chyba.what()), platform::MessageIcon::Error,
+                       platform::MessageButton::Ok});
+        return 1;
+    }
+    if (!MainForm) return 1;
+    MainForm->show();
+
+    // For the smoke tests only: the window closes itself after that many milliseconds.
+    bool jeCislo = false;
+    const int zavritZa = qEnvironmentVariableIntValue("KVZ_AUTOCLOSE_MS", &jeCislo);
+    if (jeCislo && zavritZa >= 0) QTimer::singleShot(zavritZa, MainForm, &QWidget::close);
+
+    return aplikace.exec();
+}

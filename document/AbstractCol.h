@@ -1,0 +1,113 @@
+#pragma once
+// The abstract table: an ordered list that owns its rows, keeps them in the order of their
+// keys, and keeps a second list of the rows that pass the current filter.
+
+#include "document/AbstractRadka.h"
+
+#include <QColor>
+#include <QList>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+inline constexpr int MaxPolozek = 12;
+
+// The column description of a table.
+struct TPopisPolozky
+{
+    std::uint8_t PocetPolozek = 0;
+    std::array<QString, MaxPolozek> Hlavicka;
+    std::array<std::int32_t, MaxPolozek> TextZarovnat{}; // 0 left, 1 centred, 2 right
+    QChar IdfImpExp;
+    std::array<QColor, MaxPolozek> Barva;
+};
+
+class TAbstractCol
+{
+public:
+    explicit TAbstractCol(const TPopisPolozky& APopisPolozky);
+    // Frees the lists, not the rows: the owner empties the table with Vymaz first.
+    virtual ~TAbstractCol();
+    TAbstractCol(const TAbstractCol&) = delete;
+    TAbstractCol& operator=(const TAbstractCol&) = delete;
+
+    // The list of all rows, in key order after every change.
+    qsizetype Count() const { return m_radky.size(); }
+    TAbstractRadka* Items(qsizetype i) const { return m_radky.at(i); }
+    qsizetype IndexOf(const TAbstractRadka* r) const { return m_radky.indexOf(r); }
+    const QList<TAbstractRadka*>& Radky() const { return m_radky; }
+    // Appends without any question or sorting (links by number create rows this way).
+    void Append(TAbstractRadka* r)
+    {
+        m_radky.append(r);
+        r->m_tabulka = this;
+    }
+    // Takes the row out of the table without freeing it.
+    void Extract(TAbstractRadka* r);
+
+    // The rows that pass the current filter, in table order; does not own them.
+    const QList<TAbstractRadka*>& FiltrCol() const { return m_filtrCol; }
+    TAbstractRadka* AktFiltr() const { return m_aktFiltr; }
+    const TPopisPolozky& Popis() const { return m_popis; }
+
+    virtual TAbstractRadka* NovyRadek() const = 0;
+    virtual TAbstractRadka* HledejParcelu(const QString& ParcCis) const;
+    virtual void Pridej(TAbstractRadka* Item);
+    virtual void ZrusitRadky(const TAbstractRadka* RusenyOwner);
+    virtual void EditujRadek(TAbstractRadka* PuvRadka, const TAbstractRadka* KopirRadka, int AktPolozka);
+    virtual void EditujRadky(const QList<TAbstractRadka*>& edRadky);
+    virtual void Modifikace();
+    virtual QString PrevodNaString(const TAbstractRadka* Radek) const;
+    virtual void PrekresliBrowse() const;
+    virtual void SpoctiDily(const TAbstractRadka* AParc, std::int32_t& Soucet) const;
+    virtual QColor VratBarvu(int ACol, int ARow) const;
+
+    void Vymaz();
+    bool PridejDisp(TAbstractRadka* Item);
+    void NastavFiltr(TAbstractRadka* FiltrParc);
+    QString VratHlavicku() const;
+    void Serad();
+
+    // Every live table forgets the row (called by the row's destructor).
+    static void ZapomenRadek(const TAbstractRadka* r);
+
+protected:
+    // The first row other than Vynechat whose key equals Klic.
+    TAbstractRadka* NajdiKlic(const QString& Klic, const TAbstractRadka* Vynechat = nullptr) const;
+    // Asks whether the existing row may be replaced by the new one.
+    bool DotazNahradit(const TAbstractRadka* Puvodni, const TAbstractRadka* Nova) const;
+    // Removes the row at i from both lists and frees it.
+    void ZrusRadek(qsizetype i);
+
+private:
+    QList<TAbstractRadka*> m_radky;
+    QList<TAbstractRadka*> m_filtrCol;
+    TAbstractRadka* m_aktFiltr = nullptr;
+    TPopisPolozky m_popis;
+};
+
+// A table of parts; the counting and balancing of part areas come with the computation.
+class TAbstractColDil : public TAbstractCol
+{
+public:
+    using TAbstractCol::TAbstractCol;
+};
+
+class TColPuvParc;
+class TColNovParc;
+class TColSouParc;
+class TColDilParc;
+class TColPozParc;
+class TColDilPozParc;
+
+// The tables of the one plan document; null while no document exists.
+extern TColPuvParc* GlobColPuvParc;
+extern TColNovParc* GlobColNovParc;
+extern TColSouParc* GlobColSouParc;
+extern TColDilParc* GlobColDilParc;
+extern TColPozParc* GlobColPozParc;
+extern TColDilPozParc* GlobColDilPozParc;
+extern TColPuvParc* GlobColNxParc;
+// The row last accepted by EditujRadek (the grid selects it).
+extern TAbstractRadka* PosledniRadka;

@@ -1,0 +1,52 @@
+#pragma once
+// A part of cadastral parcels: joins one existing parcel, one new parcel and one set.
+
+#include "document/AbstractRadka.h"
+#include "document/KratkyText.h"
+
+class TNovParc;
+class TPuvParc;
+class TSouParc;
+
+struct RecDilParc
+{
+    TKratkyText<10> npd; // designation of the part in the new state
+    double vym1 = 0.0;   // area by the first computation, 2 decimals
+    std::uint8_t zpu107 = 0;
+    double vym2 = 0.0;
+    std::uint8_t zpu207 = 0;
+    TKratkyText<5> CisloLM; // map sheet; empty = the document's current sheet
+    std::uint8_t kodK1 = 0;
+    std::uint8_t kodK2 = 0;
+
+    friend bool operator==(const RecDilParc&, const RecDilParc&) = default;
+};
+
+class TDilParc : public TAbstractDil
+{
+public:
+    TDilParc();
+    ~TDilParc() override;
+
+    RecDilParc Data;
+    TNovParc* NovParc = nullptr;
+    TPuvParc* PuvParc = nullptr;
+    TSouParc* SouParc;
+
+    QString DejKlic() const override;
+    QString VratParcCis() const override;
+    std::uint8_t VratZpu() const override { return zpu; }
+    std::int32_t VratVym() const override { return vym; }
+    double VratVymDesetiny() const override { return VymDesetiny; }
+    QString DejKlicVym() const override;
+    bool FiltrOK(const TAbstractRadka* FiltrParc) const override;
+    void Kopiruj(const TAbstractRadka& Zdroj, bool Nuluj) override;
+    void PrevezmiObsah(const TAbstractRadka& Zdroj) override;
+    bool Editace(int AktPolozka, bool JeNovyRadek) override;
+    void AktivaceFiltru() override;
+    double VratVymProZaok() const override;
+    QString VratDil(std::uint16_t Stavebni) const override;
+
+    // Links the part by numbers, creating a missing existing or new parcel or set.
+    void NastavPointry(const QString& ppc, const QString& npc, bool PreberZPU, const QString& soupc);
+};

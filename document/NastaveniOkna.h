@@ -1,0 +1,25 @@
+#pragma once
+// The settings helpers that need windows: a window's placement on the screen and the printer
+// chosen for each printable kind (section "Tiskarny", keys "TJmeno" + id and the device mode).
+
+#include "platform/SettingsStore.h"
+
+#include <QString>
+
+class QWidget;
+
+// Writes "Leva", "Horni", "Sirka", "Vyska" and "Maximized"; a maximised window keeps its
+// normal placement, so that it comes back there when restored.
+void UlozPoziciOkna(const QWidget& Form, platform::SettingsStore& Store, const QString& Sekce);
+// Reads the placement (the size only without BezVelikosti) with the current values as
+// defaults, fits it to the available area of the screen the window lands on (a child
+// window: its parent), then sets the maximised or normal state.
+void CtiPoziciOkna(QWidget& Form, const platform::SettingsStore& Store, const QString& Sekce,
+                   bool BezVelikosti = false);
+
+// Stores the current printer and its settings for the printable kind Id. Errors are ignored.
+void UlozTiskarnu(const QString& Jmeno, const QString& Sekce, const QString& Id);
+// Makes the stored printer current with its stored settings. A printer no longer installed
+// (or none stored) gives the default printer with its own settings. False, after the error
+// box, only when no printer can be opened.
+bool CtiTiskarnu(const QString& Jmeno, const QString& Sekce, const QString& Id);

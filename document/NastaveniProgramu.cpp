@@ -1,0 +1,7 @@
+#include "document/NastaveniProgramu.h"
+
+TNastaveniProgramu& NastaveniProgramu()
+{
+    static TNastaveniProgramu nastaveni;
+    return nastaveni;
+}

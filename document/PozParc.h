@@ -1,0 +1,45 @@
+#pragma once
+// A parcel of the former simplified land evidence ("ZE").
+
+#include "document/AbstractRadka.h"
+#include "document/KratkyText.h"
+
+struct RecPozParc
+{
+    TKratkyText<9> pc;
+    std::int32_t vym = 0;
+    TKratkyText<6> CisloLV;
+    std::uint16_t DruhPodkl = 0; // evidence source: 0 "PK", 1 "GP", 2 "EN"
+    QString BPEJ;
+    std::uint16_t Prepinac = 0;
+    std::int32_t TypOprTXT = 0;
+    QString MujOprTxt;
+    std::uint8_t kodK = 0;
+    TKratkyText<30> CisloKU;
+
+    friend bool operator==(const RecPozParc&, const RecPozParc&) = default;
+};
+
+class TPozParc : public TAbstractRadka
+{
+public:
+    TPozParc();
+    ~TPozParc() override;
+
+    RecPozParc Data;
+    std::int32_t Oprava = 0;
+    std::int32_t IdxOprava = 0;
+
+    QString DejKlic() const override;
+    QString VratParcCis() const override { return Data.pc; }
+    std::int32_t VratVymInf() const override { return Data.vym; }
+    void Kopiruj(const TAbstractRadka& Zdroj, bool Nuluj) override;
+    void PrevezmiObsah(const TAbstractRadka& Zdroj) override;
+    bool Editace(int AktPolozka, bool JeNovyRadek) override;
+    void AktivaceFiltru() override;
+    void SpoctiDily(std::int32_t& Soucet) const override;
+
+    // The source code of the evidence: "PK", "GP" or "EN".
+    QString VratZdroj() const;
+    QString VratParcCisDruh() const { return Data.pc.str() + VratZdroj(); }
+};

@@ -1,0 +1,99 @@
+#include "document/Systemove.h"
+
+#include "document/NastaveniProgramu.h"
+#include "document/Sdilene.h"
+#include "platform/KeyState.h"
+#include "platform/Launcher.h"
+#include "platform/PrivateFolder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QUrl>
+
+namespace {
+
+// Only these are taken as addresses; any other "word:" is an ordinary file name.
+bool JeAdresa(const QString& text)
+{
+    static const QRegularExpression schema(QStringLiteral("^(https?://|mailto:|file:)"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    return schema.match(text).hasMatch();
+}
+
+QString SlozkaProgramu()
+{
+    return CestaProgramu.isEmpty() ? QCoreApplication::applicationDirPath() : CestaProgramu;
+}
+
+int Otevri(const QUrl& adresa)
+{
+    return platform::launcher().openAddress(adresa) ? SpustProgramOK : SpustProgramNelzeOtevrit;
+}
+
+} // namespace
+
+int SpustProgram(const QString& Soubor, const QStringList& Parametry, const QString& Adresar)
+{
+    QString cesta = Soubor.trimmed();
+    if (cesta.isEmpty()) return SpustProgramNenalezen;
+    if (JeAdresa(cesta)) {
+        const QUrl adresa(cesta, QUrl::StrictMode);
+        if (!adresa.isValid() ||
+            (adresa.scheme().startsWith(QLatin1String("http")) && adresa.host().isEmpty()))
+            return SpustProgramNelzeOtevrit;
+        if (!adresa.isLocalFile()) return Otevri(adresa);
+        cesta = adresa.toLocalFile();
+    }
+
+    const QFileInfo info(QDir(SlozkaProgramu()).absoluteFilePath(cesta));
+    if (!info.exists()) return SpustProgramNenalezen;
+    if (info.isFile() && info.isExecutable())
+        return platform::launcher().startProgram(info.absoluteFilePath(), Parametry, Adresar)
+                   ? SpustProgramOK
+                   : SpustProgramNelzeSpustit;
+    // Documents and folders go to the program the desktop has for them.
+    return Otevri(QUrl::fromLocalFile(info.absoluteFilePath()));
+}
+
+QString VratTempCestu()
+{
+    return platform::privateFolder();
+}
+
+bool JeShift()
+{
+    return platform::isShiftDown();
+}
+
+void ZalohujSoubor(const QString& Soubor)
+{
+    if (!NastaveniProgramu().PrepinacZaloha || Soubor.isEmpty()) return;
+    // A name already ending in "_" is its own backup name.
+    if (Soubor.endsWith(QLatin1Char('_'))) return;
+    const QFileInfo info(Soubor);
+    if (!info.isFile()) return;
+
+    const qsizetype posledni = Soubor.back().isLowSurrogate() && Soubor.size() > 1 ? 2 : 1;
+    const QString zaloha = Soubor.chopped(posledni) + QLatin1Char('_');
+
+    QFile zdroj(Soubor);
+    if (!zdroj.open(QIODevice::ReadOnly)) return;
+    // Written beside the backup and renamed over it, so a failed copy leaves the old backup.
+    QSaveFile cil(zaloha);
+    if (!cil.open(QIODevice::WriteOnly)) return;
+    QByteArray blok(64 * 1024, Qt::Uninitialized);
+    for (;;) {
+        const qint64 precteno = zdroj.read(blok.data(), blok.size());
+        if (precteno < 0) {
+            cil.cancelWriting();
+            break;
+        }
+        if (precteno == 0) break;
+        if (cil.write(blok.constData(), precteno) != precteno) break;
+    }
+    if (cil.commit()) QFile::setPermissions(zaloha, zdroj.permissions());
+}
