@@ -42,7 +42,19 @@ public:
     bool FiltrOK(const TAbstractRadka* FiltrParc) const override;
     void Kopiruj(const TAbstractRadka& Zdroj, bool Nuluj) override;
     void PrevezmiObsah(const TAbstractRadka& Zdroj) override;
+    // Job file (key sequence of the row).
+    void Uloz(TDisk& D) const override;
+    bool Cti(TDisk& D) override;
+    // Grid columns, numbered from 1.
+    QString PrevodZRecord(int Polozka) const override;
+    void PrevodNaRecord(int AktPolozka, const QString& PomStr) override;
     bool Editace(int AktPolozka, bool JeNovyRadek) override;
+    // BPEJ units of the part, its own or inherited from its parcel.
+    int BPEJPocet() const;
+    QString BPEJCislo(int i) const;
+    std::int32_t BPEJVym(int i) const;
+    void BPEJKontrola();
+    void BPEJPredSestavenim();
     void AktivaceFiltru() override;
     double VratVymProZaok() const override;
     QString VratDil(std::uint16_t Stavebni) const override;

@@ -42,6 +42,12 @@ public:
     QString DejKlicVym() const override;
     void Kopiruj(const TAbstractRadka& Zdroj, bool Nuluj) override;
     void PrevezmiObsah(const TAbstractRadka& Zdroj) override;
+    // Job file (key sequence of the row).
+    void Uloz(TDisk& D) const override;
+    bool Cti(TDisk& D) override;
+    // Grid columns, numbered from 1.
+    QString PrevodZRecord(int Polozka) const override;
+    void PrevodNaRecord(int AktPolozka, const QString& PomStr) override;
     bool Editace(int AktPolozka, bool JeNovyRadek) override;
     void AktivaceFiltru() override;
     void SpoctiDily(std::int32_t& Soucet) const override;

@@ -44,7 +44,15 @@ public:
     bool FiltrOK(const TAbstractRadka* FiltrParc) const override { return FiltrParc == NxParc; }
     void Kopiruj(const TAbstractRadka& Zdroj, bool Nuluj) override;
     void PrevezmiObsah(const TAbstractRadka& Zdroj) override;
+    // Job file (key sequence of the row).
+    void Uloz(TDisk& D) const override;
+    bool Cti(TDisk& D) override;
+    // Grid columns, numbered from 1.
+    QString PrevodZRecord(int Polozka) const override;
+    void PrevodNaRecord(int AktPolozka, const QString& PomStr) override;
     bool Editace(int AktPolozka, bool JeNovyRadek) override;
+    // BPEJ units: a code (first 7 characters) with its area text read as an integer.
+    void PridejDilBPEJ(const QString& Cislo, const QString& Vymera);
     void AktivaceFiltru() override;
     void SpoctiDily(std::int32_t& Soucet) const override;
 
