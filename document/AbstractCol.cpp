@@ -1,5 +1,6 @@
 #include "document/AbstractCol.h"
 
+#include "document/Disk.h"
 #include "document/Sdilene.h"
 #include "platform/MessageBox.h"
 #include "platform/UiNotify.h"
@@ -145,6 +146,50 @@ bool TAbstractCol::PridejDisp(TAbstractRadka* Item)
 }
 
 void TAbstractCol::ZrusitRadky(const TAbstractRadka*) {}
+
+void TAbstractCol::Uloz(TDisk& D, const QString& Idf) const
+{
+    D.PisInt(Idf, m_radky.size());
+    for (const TAbstractRadka* r : m_radky)
+        r->Uloz(D);
+}
+
+bool TAbstractCol::Cti(TDisk& D, const QString& Idf)
+{
+    const std::int32_t n = D.CtiInt(Idf);
+    // The clash of Pridej found through a hash of the keys, first row of each key as the
+    // walk from the first row would find it, instead of comparing every row per row read.
+    QHash<QString, TAbstractRadka*> klice;
+    klice.reserve(m_radky.size() + qMin<qsizetype>(qMax(n, 0), 1 << 16));
+    for (TAbstractRadka* r : std::as_const(m_radky)) {
+        const QString klic = r->DejKlic();
+        if (!klice.contains(klic)) klice.insert(klic, r);
+    }
+    // The count is not trusted: the rows end where the file does.
+    for (std::int32_t i = 0; i < n; ++i) {
+        std::unique_ptr<TAbstractRadka> radka(NovyRadek());
+        if (!radka->Cti(D)) return false;
+        const QString klic = radka->DejKlic();
+        const auto shoda = klice.constFind(klic);
+        if (shoda == klice.cend()) {
+            TAbstractRadka* r = radka.release();
+            m_radky.append(r);
+            r->m_tabulka = this;
+            klice.insert(klic, r);
+            continue;
+        }
+        TAbstractRadka* puvodni = shoda.value();
+        if (!DotazNahradit(puvodni, radka.get())) continue;
+        TAbstractRadka* r = radka.release();
+        m_radky[m_radky.indexOf(puvodni)] = r;
+        r->m_tabulka = this;
+        klice.insert(klic, r);
+        m_filtrCol.removeOne(puvodni);
+        puvodni->m_tabulka = nullptr;
+        delete puvodni;
+    }
+    return true;
+}
 
 void TAbstractCol::EditujRadek(TAbstractRadka* PuvRadka, const TAbstractRadka* KopirRadka, int AktPolozka)
 {

@@ -55,6 +55,11 @@ public:
     virtual TAbstractRadka* HledejParcelu(const QString& ParcCis) const;
     virtual void Pridej(TAbstractRadka* Item);
     virtual void ZrusitRadky(const TAbstractRadka* RusenyOwner);
+    // The table in the job file: the row count under Idf, then each row in table order.
+    virtual void Uloz(TDisk& D, const QString& Idf) const;
+    // Reads the rows into the table as Pridej would add them (a repeated key asks the
+    // replace question); false when the file ended before the count of rows was read.
+    virtual bool Cti(TDisk& D, const QString& Idf);
     virtual void EditujRadek(TAbstractRadka* PuvRadka, const TAbstractRadka* KopirRadka, int AktPolozka);
     virtual void EditujRadky(const QList<TAbstractRadka*>& edRadky);
     virtual void Modifikace();

@@ -1,5 +1,6 @@
 #include "document/DilParc.h"
 
+#include "document/HledaniParcel.h"
 #include "document/NovParc.h"
 #include "document/PuvParc.h"
 #include "document/RadkyPomocne.h"
@@ -82,35 +83,13 @@ QString TDilParc::VratDil(std::uint16_t Stavebni) const
 
 void TDilParc::NastavPointry(const QString& ppc, const QString& npc, bool PreberZPU, const QString& soupc)
 {
-    PuvParc = nullptr;
-    if (GlobColNxParc) PuvParc = static_cast<TPuvParc*>(GlobColNxParc->HledejParcelu(ppc.toUpper()));
-    if (!PuvParc && GlobColPuvParc) {
-        PuvParc = static_cast<TPuvParc*>(GlobColPuvParc->HledejParcelu(ppc));
-        if (!PuvParc) {
-            PuvParc = new TPuvParc;
-            PuvParc->Data.pc = ppc;
-            GlobColPuvParc->Append(PuvParc);
-        }
-    }
-    NovParc = nullptr;
-    if (GlobColNovParc) {
-        NovParc = static_cast<TNovParc*>(GlobColNovParc->HledejParcelu(npc));
-        if (!NovParc) {
-            NovParc = new TNovParc;
-            NovParc->Data.pc = npc;
-            GlobColNovParc->Append(NovParc);
-        }
-    }
-    if (soupc == NeniSoubor) {
+    PuvParc = static_cast<TPuvParc*>(HledejCislo(GlobColNxParc, ppc.toUpper()));
+    if (!PuvParc) PuvParc = NajdiNeboZaloz<TPuvParc>(GlobColPuvParc, ppc);
+    NovParc = NajdiNeboZaloz<TNovParc>(GlobColNovParc, npc);
+    if (soupc == NeniSoubor)
         SouParc = NeniSouParc;
-    } else if (GlobColSouParc) {
-        SouParc = static_cast<TSouParc*>(GlobColSouParc->HledejParcelu(soupc));
-        if (!SouParc) {
-            SouParc = new TSouParc;
-            SouParc->Data.pc = soupc;
-            GlobColSouParc->Append(SouParc);
-        }
-    }
+    else if (GlobColSouParc)
+        SouParc = NajdiNeboZaloz<TSouParc>(GlobColSouParc, soupc);
     if (PreberZPU && PuvParc) {
         if (PuvParc->JeNxParc) {
             if (NovParc) {

@@ -1,6 +1,7 @@
 #include "document/DilPozParc.h"
 
 #include "document/DilParc.h"
+#include "document/HledaniParcel.h"
 #include "document/NovParc.h"
 #include "document/PozParc.h"
 #include "document/PuvParc.h"
@@ -74,24 +75,15 @@ QString TDilPozParc::VratDil(std::uint16_t Stavebni) const
 void TDilPozParc::NastavPointry(const QString& PozPc, const QString& ppc, const QString& npd,
                                 const QString& npc)
 {
-    PozParc = nullptr;
-    if (GlobColPozParc) {
-        PozParc = static_cast<TPozParc*>(GlobColPozParc->HledejParcelu(PozPc));
-        if (!PozParc) {
-            PozParc = new TPozParc;
-            PozParc->Data.pc = PozPc;
-            GlobColPozParc->Append(PozParc);
-        }
-    }
-    KNParc = nullptr;
+    PozParc = NajdiNeboZaloz<TPozParc>(GlobColPozParc, PozPc);
     if (ppc == NemaParcela) {
-        if (GlobColNovParc) KNParc = GlobColNovParc->HledejParcelu(npc);
+        KNParc = HledejCislo(GlobColNovParc, npc);
         KNTyp = TKNTyp::Nov;
     } else if (npc != NemaParcela) {
-        if (GlobColDilParc) KNParc = GlobColDilParc->HledejParcelu(OznaceniDiluKN(ppc, npc, npd));
+        KNParc = HledejCislo(GlobColDilParc, OznaceniDiluKN(ppc, npc, npd));
         KNTyp = TKNTyp::DilKN;
     } else {
-        if (GlobColPuvParc) KNParc = GlobColPuvParc->HledejParcelu(ppc);
+        KNParc = HledejCislo(GlobColPuvParc, ppc);
         KNTyp = TKNTyp::Puv;
     }
     if (!KNParc) {

@@ -1,5 +1,7 @@
 #include "document/Soubor.h"
 
+#include "document/Disk.h"
+#include "document/HledaniParcel.h"
 #include "document/Sdilene.h"
 
 TSoubor* GlobSoubor = nullptr;
@@ -78,4 +80,59 @@ void TSoubor::PrepniFiltr()
     FiltrDilu = !FiltrDilu;
     ColDilParc->NastavFiltr(ColDilParc->AktFiltr());
     ColDilPozParc->NastavFiltr(ColDilPozParc->AktFiltr());
+}
+
+namespace {
+
+// Versions whose tables this program reads.
+constexpr std::uint16_t NejstarsiCtenaVerze = 11;
+// The first version with sets of parts.
+constexpr std::uint16_t VerzeSeSoubory = 20;
+
+} // namespace
+
+void TSoubor::Uloz(TDisk& D) const
+{
+    D.PisInt(QStringLiteral("Verze"), AktualniVerzeDat);
+    ColPuvParc->Uloz(D, QStringLiteral("PocPuv"));
+    ColNovParc->Uloz(D, QStringLiteral("PocNov"));
+    ColSouParc->Uloz(D, QStringLiteral("PocSou"));
+    ColDilParc->Uloz(D, QStringLiteral("PocDil"));
+    ColPozParc->Uloz(D, QStringLiteral("PocPoz"));
+    ColDilPozParc->Uloz(D, QStringLiteral("PocDilPoz"));
+    ColNabyvatel->Uloz(D, QStringLiteral("PocNab"));
+}
+
+bool TSoubor::Cti(TDisk& D)
+{
+    // A file without a version reads as version 0; its search must not run the reader past
+    // the frame that follows.
+    const std::optional<QString> verze = D.CtiPokudJe(QStringLiteral("Verze"));
+    const std::uint16_t v =
+        verze ? static_cast<std::uint16_t>(qBound(0, TextNaInt(*verze).value_or(0), 0xFFFF)) : 0;
+    VerzeCtenychDat = v;
+    bool ok = true;
+    if (v >= NejstarsiCtenaVerze && v <= AktualniVerzeDat) {
+        // Parcels before parts, so that the parts find them by number.
+        ok = ColPuvParc->Cti(D, QStringLiteral("PocPuv")) && ok;
+        ok = ColNovParc->Cti(D, QStringLiteral("PocNov")) && ok;
+        if (v >= VerzeSeSoubory) ok = ColSouParc->Cti(D, QStringLiteral("PocSou")) && ok;
+        {
+            const TRejstrikCteni rejstrik;
+            ok = ColDilParc->Cti(D, QStringLiteral("PocDil")) && ok;
+        }
+        ok = ColPozParc->Cti(D, QStringLiteral("PocPoz")) && ok;
+        {
+            const TRejstrikCteni rejstrik;
+            ok = ColDilPozParc->Cti(D, QStringLiteral("PocDilPoz")) && ok;
+        }
+        ok = ColNabyvatel->Cti(D, QStringLiteral("PocNab")) && ok;
+        // Sorted before the filter is cleared, so that the filtered view is rebuilt in the new
+        // order instead of being sorted a second time.
+        Serad();
+        for (TAbstractCol* t : Tabulky())
+            t->NastavFiltr(nullptr);
+    }
+    DataZmenena = false;
+    return ok;
 }

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <memory>
 
+class TDisk;
+
 class TSoubor
 {
     // Owners of the tables, declared first so the table pointers below can be set from them.
@@ -38,6 +40,11 @@ public:
     // The seven tables in their fixed order: existing, new, sets, KN parts, ZE parcels,
     // ZE parts, acquirers.
     QList<TAbstractCol*> Tabulky() const;
+    // The document's block of the job file: the version, then the seven tables.
+    void Uloz(TDisk& D) const;
+    // Reads the block into the tables as they are; the tables only when the version is one
+    // this program reads (VerzeCtenychDat). False when the file ended inside the tables.
+    bool Cti(TDisk& D);
 
     TColPuvParc* const ColPuvParc = m_puvParc.get();
     TColNovParc* const ColNovParc = m_novParc.get();

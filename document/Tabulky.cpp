@@ -1,8 +1,12 @@
 #include "document/Tabulky.h"
 
+#include "document/HlaseniVypoctu.h"
+#include "document/HromadnaEditace.h"
+#include "document/PrevodTextu.h"
 #include "document/RadkyPomocne.h"
 
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -54,7 +58,48 @@ template <class T> std::int32_t vymeraDilu(T vym1, std::uint8_t zpu1, T vym2, st
     return zaokrouhliSoucet(m2 > m1 ? vym2 : vym1);
 }
 
+// Writes the chosen values into every selected row. They are tried on a copy first, so a
+// value that does not fit is reported and changes no row.
+template <class TRadek, class TZmena>
+void pouzijNaVybrane(TAbstractCol& Tabulka, const std::optional<TZmena>& Zmena,
+                     const QList<TAbstractRadka*>& Radky)
+{
+    if (!Zmena || Zmena->Prazdna() || Radky.isEmpty()) return;
+    const std::unique_ptr<TAbstractRadka> zkouska(Tabulka.NovyRadek());
+    zkouska->PrevezmiObsah(*Radky.first());
+    try {
+        PouzijHromadnou(*Zmena, static_cast<TRadek&>(*zkouska));
+    } catch (const EChybnaHodnota& chyba) {
+        ZobrazChybu(chyba.Zprava());
+        return;
+    }
+    for (TAbstractRadka* r : Radky) PouzijHromadnou(*Zmena, static_cast<TRadek&>(*r));
+    Tabulka.Modifikace();
+}
+
+template <class TDialog>
+auto zeptejSe(const TDialog& Dialog, const QList<TAbstractRadka*>& Radky) -> decltype(Dialog(Radky))
+{
+    if (!Dialog || Radky.isEmpty()) return std::nullopt;
+    return Dialog(Radky);
+}
+
 } // namespace
+
+void TColPuvParc::EditujRadky(const QList<TAbstractRadka*>& edRadky)
+{
+    pouzijNaVybrane<TPuvParc>(*this, zeptejSe(DialogyHromadneEditace().PuvParc, edRadky), edRadky);
+}
+
+void TColNovParc::EditujRadky(const QList<TAbstractRadka*>& edRadky)
+{
+    pouzijNaVybrane<TNovParc>(*this, zeptejSe(DialogyHromadneEditace().NovParc, edRadky), edRadky);
+}
+
+void TColDilParc::EditujRadky(const QList<TAbstractRadka*>& edRadky)
+{
+    pouzijNaVybrane<TDilParc>(*this, zeptejSe(DialogyHromadneEditace().DilParc, edRadky), edRadky);
+}
 
 const TPopisPolozky& PopisPuvParc()
 {

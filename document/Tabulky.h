@@ -32,18 +32,22 @@ class TColPuvParc : public TTabulka<TPuvParc, TAbstractCol>
 public:
     TColPuvParc() : TTabulka(PopisPuvParc()) {}
     TPuvParc* ObsahujePc(const QString& OverovaneCislo) const;
+    void EditujRadky(const QList<TAbstractRadka*>& edRadky) override;
 };
 
 class TColNovParc : public TTabulka<TNovParc, TAbstractCol>
 {
 public:
     TColNovParc() : TTabulka(PopisNovParc()) {}
+    void EditujRadky(const QList<TAbstractRadka*>& edRadky) override;
 };
 
 class TColSouParc : public TTabulka<TSouParc, TAbstractCol>
 {
 public:
     TColSouParc() : TTabulka(PopisSouParc()) {}
+    // Sets have no bulk edit.
+    void EditujRadky(const QList<TAbstractRadka*>&) override {}
 };
 
 class TColDilParc : public TTabulka<TDilParc, TAbstractColDil>
@@ -53,6 +57,7 @@ public:
     int PocetDiluNoveParcely(const TNovParc* TestNovParc) const;
     void ZrusitRadky(const TAbstractRadka* RusenyOwner) override;
     void SpoctiDily(const TAbstractRadka* AParc, std::int32_t& Soucet) const override;
+    void EditujRadky(const QList<TAbstractRadka*>& edRadky) override;
 };
 
 class TColPozParc : public TTabulka<TPozParc, TAbstractCol>
