@@ -1,12 +1,48 @@
 #include "app/Formulare.h"
 
+#include "app/About.h"
+#include "app/akce.h"
 #include "app/fKvz.h"
+#include "app/fNastavZobrazeni.h"
+#include "app/fPamtxt.h"
+#include "app/fVstData.h"
 
 namespace {
 
 std::unique_ptr<QObject> VytvorMainForm()
 {
     return std::make_unique<TMainForm>();
+}
+
+std::unique_ptr<QObject> VytvorVstData()
+{
+    return std::make_unique<TVstData>();
+}
+
+std::unique_ptr<QObject> VytvorDataModule1()
+{
+    auto Modul = std::make_unique<TDataModule1>();
+    if (MainForm) MainForm->PripojSdileneAkce(*Modul);
+    return Modul;
+}
+
+std::unique_ptr<QObject> VytvorPametTextu()
+{
+    auto Okno = std::make_unique<TPametTextu>(MainForm);
+    if (MainForm) MainForm->PripojPametTextu(Okno->AkcePametTextu);
+    return Okno;
+}
+
+std::unique_ptr<QObject> VytvorAboutBox()
+{
+    return std::make_unique<TAboutBox>(MainForm);
+}
+
+std::unique_ptr<QObject> VytvorNastavZobrazeni()
+{
+    auto Okno = std::make_unique<TNastavZobrazeni>(MainForm);
+    if (MainForm) MainForm->PripojNastavZobrazeni(*Okno);
+    return Okno;
 }
 
 // Each window takes its factory at its place here when it becomes part of the program.
@@ -19,10 +55,10 @@ constexpr TPolozkaFormulare g_poradi[] = {
     {"TPruvod", nullptr},
     {"TParVysl", nullptr},
     {"TFormKN_CUZK", nullptr},
-    {"TDataModule1", nullptr},
+    {"TDataModule1", &VytvorDataModule1},
     {"TDM3", nullptr},
     {"TVysledky", nullptr},
-    {"TVstData", nullptr},
+    {"TVstData", &VytvorVstData},
     {"TedPuvParc", nullptr},
     {"TedNovParc", nullptr},
     {"TedSouParc", nullptr},
@@ -32,7 +68,7 @@ constexpr TPolozkaFormulare g_poradi[] = {
     {"TedNabyvatel", nullptr},
     {"TNahled", nullptr},
     {"TExportdlg", nullptr},
-    {"TPametTextu", nullptr},
+    {"TPametTextu", &VytvorPametTextu},
     {"TfParam", nullptr},
     {"THlaseni", nullptr},
     {"TZadPar", nullptr},
@@ -51,10 +87,10 @@ constexpr TPolozkaFormulare g_poradi[] = {
     {"TAktualizace", nullptr},
     {"TDMctiVFK", nullptr},
     {"TFormTeplomerImportVFK", nullptr},
-    {"TAboutBox", nullptr},
+    {"TAboutBox", &VytvorAboutBox},
     {"TSezOver", nullptr},
     {"TFormISKN3", nullptr},
-    {"TNastavZobrazeni", nullptr},
+    {"TNastavZobrazeni", &VytvorNastavZobrazeni},
     {"TVyberKu", nullptr},
 };
 

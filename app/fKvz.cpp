@@ -3,6 +3,8 @@
 #include "app/MdiDokument.h"
 #include "app/MujFormTabsBar.h"
 #include "app/RozlozeniOken.h"
+#include "app/akce.h"
+#include "app/fNastavZobrazeni.h"
 #include "document/Nastaveni.h"
 #include "document/NastaveniOkna.h"
 #include "document/Sdilene.h"
@@ -32,6 +34,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 TMainForm* MainForm = nullptr;
 
@@ -236,6 +239,30 @@ void TMainForm::VytvorAkce()
         NastavVelikostIkon(std::max(NejmensiIkony, static_cast<int>(std::lround(m_VelikostIkon / 1.5))));
     });
 
+    // Icons of the shared collection.
+    const std::pair<QAction*, const char*> Ikony[] = {
+        {L.OknoVstupniData, "49-rad_ed"},
+        {L.OknoVysledky, "23-Vysledky"},
+        {L.VyslPrepni, "23-Vysledky"},
+        {L.EditParcely, "22-Parcely"},
+        {L.SpustZPMZ, "34-Zpmz"},
+        {L.SpustZadost, "39-Zadost"},
+        {L.SpustVytRaz, "45-VytRaz"},
+        {L.OknaKaskada, "18-Cascade Windows_n"},
+        {L.OknaNadSebe, "17-Tile Windows Horizontally_n"},
+        {L.OknaVedleSebe, "16-Tile Windows Vertically"},
+        {L.Konec, "05-close"},
+        {L.Filtr, "20-Filtr"},
+        {L.Vazby, "21-Vazby"},
+        {L.Zvetsit, "58-Zoom In_n"},
+        {L.Zmensit, "59-Zoom Out_n"},
+        {L.Zobrazeni, "71-Monitor-Wrench_n"},
+        {L.SPI, "44-KN"},
+        {L.SpustISKN3, "53-ISKN"},
+    };
+    for (const auto& [A, Ikona] : Ikony)
+        A->setIcon(SbirkaIkon().Ikona(QLatin1String(Ikona)));
+
     // Shortcuts work whichever bar is shown.
     addActions(L.Vsechny());
 }
@@ -383,6 +410,35 @@ QMenu* TMainForm::MenuVstData(TMenuVstData Menu) const
     return m_MenuVstData[static_cast<int>(Menu)];
 }
 
+void TMainForm::PripojSdileneAkce(TDataModule1& Modul)
+{
+    // Konec is this window's own action already (the module shares it).
+    QMenu* Editace = MenuVstData(TMenuVstData::Editace);
+    Editace->insertActions(Editace->actions().value(0), {Modul.EditCut1, Modul.EditCopy1, Modul.EditPaste1});
+
+    QMenu* Okno = MenuVstData(TMenuVstData::Okno);
+    const QList<QAction*> Polozky = Okno->actions();
+    Okno->insertAction(Polozky.value(Polozky.indexOf(ActionListKVZ.OknaVedleSebe) + 1), Modul.OknoDalsi);
+
+    addActions({Modul.EditCut1, Modul.EditCopy1, Modul.EditPaste1, Modul.OknoDalsi});
+    Modul.SVGIconVirtualImageList1.NastavVelikost(m_VelikostIkon);
+    Modul.SVGIconVirtualImageList2.NastavVelikost(VelikostIkon2());
+}
+
+void TMainForm::PripojPametTextu(QAction* Akce)
+{
+    QMenu* Nastaveni = MenuVstData(TMenuVstData::Nastaveni);
+    const QList<QAction*> Polozky = Nastaveni->actions();
+    Nastaveni->insertAction(Polozky.value(Polozky.indexOf(ActionListKVZ.Filtr) + 1), Akce);
+    addAction(Akce);
+}
+
+void TMainForm::PripojNastavZobrazeni(TNastavZobrazeni& Okno)
+{
+    ActionListKVZ.Zobrazeni->setEnabled(true);
+    connect(ActionListKVZ.Zobrazeni, &QAction::triggered, &Okno, &TNastavZobrazeni::Zobraz);
+}
+
 void TMainForm::PripojSeznamOken(QMenu* Menu)
 {
     connect(Menu, &QMenu::aboutToShow, this, [this, Menu] { ObnovSeznamOken(Menu); });
@@ -427,6 +483,7 @@ void TMainForm::NastavZvetseni(int NoveZvetseni)
             Pismo.setPixelSize(std::max(1, qRound(Velikost)));
         QApplication::setFont(Pismo);
         m_Zvetseni = NoveZvetseni;
+        if (DataModule1) DataModule1->SVGIconVirtualImageList2.NastavVelikost(VelikostIkon2());
         OsetriToolbary();
     }
     emit ZvetseniZmeneno(m_Zvetseni);
@@ -440,6 +497,7 @@ int TMainForm::VelikostIkon2() const
 void TMainForm::NastavVelikostIkon(int NovaVelikost)
 {
     m_VelikostIkon = NovaVelikost;
+    if (DataModule1) DataModule1->SVGIconVirtualImageList1.NastavVelikost(NovaVelikost);
     OsetriToolbary();
 }
 

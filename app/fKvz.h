@@ -21,7 +21,9 @@ class QMdiSubWindow;
 class QMenu;
 class QMenuBar;
 class QToolBar;
+class TDataModule1;
 class TMujFormTabsBar;
+class TNastavZobrazeni;
 class TSoubor;
 
 // The pairs of a menu bar and a tool bar; each MDI child shows its own pair when activated.
@@ -98,6 +100,11 @@ public:
     QMenu* MenuVstData(TMenuVstData Menu) const;
     // Makes the menu list the open children after its own items, as a window menu does.
     void PripojSeznamOken(QMenu* Menu);
+    // The shared actions, the text memory and the display settings take their places in the
+    // menus once they exist; their shortcuts work whichever bar is shown.
+    void PripojSdileneAkce(TDataModule1& Modul);
+    void PripojPametTextu(QAction* Akce);
+    void PripojNastavZobrazeni(TNastavZobrazeni& Okno);
 
     // The display zoom in thousandths of a percent (100000 = 100 %). Every window created while
     // the program runs is shown at this zoom.

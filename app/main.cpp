@@ -1,5 +1,6 @@
 // The program kvz: creates its windows in their fixed order and runs the event loop.
 
+#include "RodoDuze/fTeplomerImportVFK.h"
 #include "app/Aplikace.h"
 #include "app/Formulare.h"
 #include "app/fKvz.h"
@@ -37,6 +38,8 @@ int main(int argc, char** argv)
     QApplication::setApplicationVersion(QLatin1String(VerzeProgramu));
     platform::NastavSlozkuNapovedy(QCoreApplication::applicationDirPath() + QStringLiteral("/help/"));
     const TOdpovedi odpovedi;
+    // Every VFK import shows its progress window.
+    InstalujTeplomerImportuVFK();
 
     TFormulareAplikace formulare;
     try {

@@ -224,7 +224,8 @@ void TAbstractCol::EditujRadky(const QList<TAbstractRadka*>&) {}
 
 void TAbstractCol::Modifikace()
 {
-    Serad();
+    // The filtered view is rebuilt in the new order, so only the list itself is sorted.
+    seradStabilne(m_radky);
     NastavFiltr(m_aktFiltr);
     PrekresliBrowse();
     DataZmenena = true;

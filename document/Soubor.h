@@ -3,6 +3,7 @@
 
 #include "document/Tabulky.h"
 #include "document/Zaokrouhleni.h"
+#include "results/Vystup.h"
 
 #include <QString>
 #include <QStringList>
@@ -54,6 +55,8 @@ public:
     TColDilPozParc* const ColDilPozParc = m_dilPozParc.get();
     TColNabyvatel* const ColNabyvatel = m_nabyvatel.get();
     QStringList BPEJRadkyRozdel;
+    // The table writer; the computation points it at one result table after another.
+    TVystup Vystup;
     std::uint16_t Bremeno = 0;
     QString Jmeno;
     QString Dir;

@@ -126,7 +126,8 @@ TEST(Formulare, TheProgramCreatesItsMainWindowAndFreesItLast)
     {
         TFormulareAplikace formulare;
         formulare.Vytvor(PoradiFormularu());
-        EXPECT_EQ(formulare.Vytvorene(), QStringList({"TMainForm"}));
+        EXPECT_EQ(formulare.Vytvorene(), QStringList({"TMainForm", "TDataModule1", "TVstData", "TPametTextu",
+                                                      "TAboutBox", "TNastavZobrazeni"}));
         ASSERT_NE(MainForm, nullptr);
         EXPECT_NE(GlobSoubor, nullptr);
     }

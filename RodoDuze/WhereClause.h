@@ -1,0 +1,26 @@
+#pragma once
+// The condition of a search, built from fixed condition texts. The values they compare are
+// bound parameters ("?") kept beside the text in the order the text needs them.
+
+#include <QString>
+#include <QVariantList>
+
+class TWhereClause
+{
+public:
+    TWhereClause() = default;
+
+    // Adds " AND " and the condition; an IN list of a single value becomes an equality.
+    // An empty condition adds nothing.
+    void AddCondAND(const QString& cond, const QVariantList& Parametry = {});
+    void AddCondOR(const QString& cond, const QVariantList& Parametry = {});
+    void Clear();
+
+    // The clause, or "TRUE" when it is empty.
+    QString WhereClause() const;
+    const QVariantList& Parametry() const { return m_parametry; }
+
+private:
+    QString FWhereClause;
+    QVariantList m_parametry;
+};

@@ -1,0 +1,278 @@
+#pragma once
+// The input-data window: the MDI child in which the user enters the geometric plan. Its
+// parcel page shows the six tables of the document in table grids; the other pages hold the
+// descriptive field, the settings of the map bases and the texts of the computation. It is
+// created once at start-up and lives until the program ends; the document in its grids is
+// emptied and refilled in place, never replaced.
+
+#include "app/AutCBox.h"
+#include "app/MdiDokument.h"
+
+#include <QComboBox>
+#include <QList>
+#include <QStringList>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+class QAction;
+class QCheckBox;
+class QGroupBox;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QSplitter;
+class QTabWidget;
+class QTimer;
+class TBrowseGrid;
+class TOdlozenaAkce;
+class TOknoVstData;
+class TPanelyVstData;
+struct TPoziceOkna;
+struct TRamecZakazky;
+struct TVelikostiPanelu;
+
+namespace platform {
+class SettingsStore;
+}
+
+// The combo boxes that remember the texts typed before.
+using TComboHistorie = TAutComboBox;
+
+// The window's commands. Those whose work comes with later parts of the program (file
+// commands, imports, exports, the copy of the existing state) are there with their captions
+// and shortcuts but disabled until that work takes them over.
+struct TAkceVstData
+{
+    QAction* PridejRadek = nullptr;
+    QAction* EditRadek = nullptr;
+    QAction* ZrusRadek = nullptr;
+    QAction* CeleRadky = nullptr;
+    QAction* VyberVse = nullptr;
+    QAction* VlozZarnVymeru = nullptr;
+    QAction* PuvNov = nullptr;
+    QAction* SoubNovy = nullptr;
+    QAction* SoubOtevri = nullptr;
+    QAction* SoubUloz = nullptr;
+    QAction* SoubUlozJako = nullptr;
+    QAction* ExportTXT = nullptr;
+    QAction* ExportCSV = nullptr;
+    QAction* ImportZarn = nullptr;
+    QAction* ImportZarnZGP = nullptr;
+    // Action[n] has the shortcut Alt+n.
+    std::array<QAction*, 10> Action{};
+
+    QList<QAction*> Vsechny() const;
+};
+
+class TVstData : public QWidget, public TMdiDokument
+{
+    Q_OBJECT
+public:
+    enum TStrana
+    {
+        StranaParcely = 0,
+        StranaPopPol = 1,
+        StranaGrafPodkl = 2,
+        StranaGenTexty = 3
+    };
+
+    // Needs the document; takes its place among the main window's children when there is one.
+    TVstData();
+    ~TVstData() override;
+    TVstData(const TVstData&) = delete;
+    TVstData& operator=(const TVstData&) = delete;
+
+    QString JmenoDokumentu() const override;
+    bool DokumentZmenen() const override;
+
+    // Refreshes the six grids.
+    void Aktualizace();
+    // The window became the active child: its bars and row commands show.
+    void FormActivate();
+    void FormDeactivate();
+    // Keeps the panels of the parcel page within the page.
+    void OsetriPricky();
+    void UlozINI(const QString& Jmeno);
+    void CtiINI(const QString& Jmeno);
+    // The defaults for new jobs: descriptive field, settings page, texts.
+    void CtiVychozi(const platform::SettingsStore& Store);
+    // Resets the window and empties the document for a new job.
+    void VymazData();
+    void ZobrazLogo();
+    // Default quality codes of new rows from the two scales.
+    void NastavKodKvality();
+
+    int AktualniStrana() const;
+    void UkazStranu(int Strana);
+    // The table grid that has the focus, or null.
+    TBrowseGrid* AktivniGrid() const;
+    // Brings the window to the front (a minimised one is maximised).
+    void UkazOkno();
+
+    // The job file's frame: the window's fields as plain data.
+    void UlozDoRamce(TRamecZakazky& Ramec) const;
+    void NactiZRamce(const TRamecZakazky& Ramec);
+
+    // Heights of PanelPuvNov and PanelDilKNPoz, widths of PanelPuvParc, PanelDilParc and
+    // PanelDilPozParc, as the display settings keep them; a new size is taken as the panel rules
+    // allow.
+    TVelikostiPanelu RozmeryPanelu() const;
+    void NastavRozmeryPanelu(const TVelikostiPanelu& Rozmery);
+
+    // The autosave timer's period; the saving itself is installed by the job-file commands.
+    void NastavDelkuAUTO(int Minuty);
+    void NastavAutomatickeUlozeni(std::function<void()> Ulozeni);
+    // Asked before the window (and so the program) closes: false keeps it open.
+    void NastavDotazPredZavrenim(std::function<bool()> Dotaz);
+    // Pastes the sibling program's area into the focused grid; installed with the main
+    // window's paste shortcuts, until then "Vlož výměru Zarn" stays disabled.
+    void NastavVkladaniZarnVymery(std::function<void()> Vlozeni);
+
+    TAkceVstData Akce;
+
+    QTabWidget* PageControl = nullptr;
+    QWidget* TabParcely = nullptr;
+    QWidget* TabPopPol = nullptr;
+    QWidget* TabGrafPodkl = nullptr;
+    QWidget* TabGenTexty = nullptr;
+
+    TBrowseGrid* GridPuvParc = nullptr;
+    TBrowseGrid* GridNovParc = nullptr;
+    TBrowseGrid* GridDilParc = nullptr;
+    TBrowseGrid* GridSouParc = nullptr;
+    TBrowseGrid* GridDilPoz = nullptr;
+    TBrowseGrid* GridPozParc = nullptr;
+    QLabel* LabelPuvParc = nullptr;
+    QLabel* LabelNovParc = nullptr;
+    QLabel* LabelDilParc = nullptr;
+    QLabel* LabelSouParc = nullptr;
+    QLabel* LabelDilPoz = nullptr;
+    QLabel* LabelPozParc = nullptr;
+    QSplitter* SplitterVert = nullptr;
+    QSplitter* SplitterPuvNov = nullptr;
+    QSplitter* SplitterDilKNPoz = nullptr;
+    QSplitter* SplitterPoz = nullptr;
+    QWidget* PanelPuvNov = nullptr;
+    QWidget* PanelDilKNPoz = nullptr;
+    QWidget* PanelPoz = nullptr;
+    QWidget* PanelPuvParc = nullptr;
+    QWidget* PanelNovParc = nullptr;
+    QWidget* PanelDilParc = nullptr;
+    QWidget* PanelSouParc = nullptr;
+    QWidget* PanelDilPozParc = nullptr;
+    QWidget* PanelPozParc = nullptr;
+
+    // The descriptive field.
+    QPlainTextEdit* Pro = nullptr;
+    QPlainTextEdit* Vyhotovitel = nullptr;
+    QLineEdit* CisloPlanu = nullptr;
+    TComboHistorie* Okres = nullptr;
+    TComboHistorie* Obec = nullptr;
+    TComboHistorie* KatUzemi = nullptr;
+    QLineEdit* MapList = nullptr;
+    TComboHistorie* Overil = nullptr;
+    TComboHistorie* OverilPol = nullptr;
+    QLineEdit* OverilDne = nullptr;
+    QLineEdit* OverilCislo = nullptr;
+    TComboHistorie* Potvrdil = nullptr;
+    TComboHistorie* PotvrdilPol = nullptr;
+    QLineEdit* PotvrdilDne = nullptr;
+    QLineEdit* PotvrdilCislo = nullptr;
+    TComboHistorie* Hranice = nullptr;
+    QLineEdit* CisloKU = nullptr;
+    QLabel* LogoImage = nullptr;
+    QComboBox* ComboBox1 = nullptr;
+    QGroupBox* GroupBoxVyber = nullptr;
+    QList<QCheckBox*> UcelyVyber; // the check boxes of GroupBoxVyber, in their order
+    QPushButton* ButtonVyber = nullptr;
+    QPushButton* ButtonVyberOK = nullptr;
+    QPushButton* ButtonVyberStorno = nullptr;
+    QPushButton* LogoVyber = nullptr;
+    QPushButton* ButtonOverilDne = nullptr;
+    QPushButton* ButtonPotvrdilDne = nullptr;
+    QPushButton* ButtonKU1 = nullptr;
+    QPushButton* ButtonKU2 = nullptr;
+    QPushButton* ButtonOveril = nullptr;
+    QPushButton* ButtonPotvrdil = nullptr;
+    QPushButton* btImportZPX = nullptr;
+    QPushButton* VychoziPopPol = nullptr;
+
+    // The settings page.
+    QComboBox* MeritkoKN = nullptr;
+    QComboBox* MeritkoPK = nullptr;
+    QLineEdit* GlobCisloLM = nullptr;
+    QLineEdit* GlobCisloLMPoz = nullptr;
+    QCheckBox* RezimDKM = nullptr;
+    QCheckBox* VyrovDily = nullptr;
+    QCheckBox* cbStavebniPrvni = nullptr;
+    QPushButton* VychoziGraf = nullptr;
+
+    // The texts page.
+    QPlainTextEdit* VypocetZac = nullptr;
+    QPlainTextEdit* VypocetKon = nullptr;
+    QPlainTextEdit* VykazPredPopPol = nullptr;
+    QPlainTextEdit* VykazKonForm = nullptr;
+    QPushButton* ButtonZpresneni = nullptr;
+    QPushButton* ButtonBPEJ = nullptr;
+    QPushButton* VychoziTexty = nullptr;
+
+    QTimer* Timer1 = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* Udalost) override;
+    bool eventFilter(QObject* Objekt, QEvent* Udalost) override;
+    void showEvent(QShowEvent* Udalost) override;
+
+private:
+    // Building, one page each.
+    void VytvorAkce();
+    void VytvorStranuParcely();
+    void VytvorStranuPopPol();
+    void VytvorStranuGrafPodkl();
+    void VytvorStranuGenTexty();
+    void PripojZmeny();
+    void PripojHlavniOkno();
+    void FormCreate();
+
+    // Handlers.
+    void ZmenaUdaju();
+    void ZmenaStrany();
+    void AktualizujAkce();
+    void PrepniCeleRadky();
+    void PropojDilKN(int Row);
+    void PropojDilPoz(int Row);
+    void PotvrdVyber();
+    void VyberLoga();
+    void UlozVychozi(int Strana);
+    std::function<void()> AkceKlavesy(const QKeyEvent& Klavesa);
+    void PouzijCekajiciRozmery();
+    void VychoziRozlozeni();
+    void PouzijPozici();
+
+    TOknoVstData* m_Okno = nullptr; // the frame tells when it goes first
+    TOdlozenaAkce* m_Obnova = nullptr;
+    TOdlozenaAkce* m_Pricky = nullptr;
+    std::function<void()> m_AutomatickeUlozeni;
+    std::function<bool()> m_DotazPredZavrenim;
+    std::function<void()> m_VkladaniZarnVymery;
+    bool m_CekajiRozmery = false;
+    std::array<int, 5> m_Rozmery{}; // Vert1, Vert2, Hor1, Hor2, Hor3 waiting for the first showing
+    std::unique_ptr<TPanelyVstData> m_Panely;
+    // The placement read from the settings, put on the frame once the main window is on screen.
+    std::unique_ptr<TPoziceOkna> m_Pozice;
+    bool m_Zobrazeno = false;
+    bool m_Rozlozeno = false; // the parcel page had its first layout
+};
+
+// The input-data window while it exists.
+extern TVstData* VstData;
+
+// Address of the public cadastral viewer named by the text of ButtonBPEJ (a setting, section
+// "VstData", key "AdresaNahlizeniKN").
+QString AdresaNahlizeniDoKN();

@@ -1,0 +1,540 @@
+// The pages of the input-data window and the aids of its descriptive field.
+
+#include "app/fVstData.h"
+
+#include "app/fKalend.h"
+#include "document/BrowseGrid.h"
+#include "document/Sdilene.h"
+#include "platform/MessageBox.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGraphicsDropShadowEffect>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+// A memo as high as a given number of lines of its font, also after a zoom.
+class TMemo : public QPlainTextEdit
+{
+public:
+    TMemo(int Radku, QWidget* parent) : QPlainTextEdit(parent), m_Radku(Radku)
+    {
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        setTabChangesFocus(true);
+    }
+    QSize sizeHint() const override
+    {
+        const int vyska = fontMetrics().lineSpacing() * m_Radku + 2 * frameWidth() +
+                          static_cast<int>(2 * document()->documentMargin()) + 2;
+        return {QPlainTextEdit::sizeHint().width(), vyska};
+    }
+    QSize minimumSizeHint() const override { return {60, sizeHint().height()}; }
+
+private:
+    int m_Radku;
+};
+
+const QString TriTecky = QStringLiteral("...");
+
+// The purposes of a plan that the box can compose: the ready purposes of the combo together
+// with the purposes of a geometric plan that the cadastral decree lists.
+const char16_t* const UcelyGP[] = {
+    u"změnu hranice katastrálního území",
+    u"rozdělení pozemku",
+    u"změnu hranice pozemku",
+    u"vyznačení budovy",
+    u"vyznačení změny vnějšího obvodu budovy",
+    u"vyznačení vodního díla",
+    u"vyznačení změny obvodu vodního díla",
+    u"určení hranic pozemků při pozemkových úpravách",
+    u"doplnění souboru geodetických informací o pozemek dosud evidovaný zjednodušeným způsobem",
+    u"opravu geometrického a polohového určení nemovitosti",
+    u"upřesnění údajů o parcele podle přídělového řízení",
+    u"průběh vytyčené hranice pozemků",
+    u"průběh vlastníky upřesněné hranice pozemků",
+    u"průběh hranice určené soudem",
+    u"vymezení rozsahu věcného břemene k části pozemku",
+};
+
+const char16_t* const PripraveneUcely[] = {
+    u"rozdělení pozemku",
+    u"změnu hranice pozemku",
+    u"vyznačení budovy v katastru",
+    u"vyznačení změny vnějšího obvodu budovy",
+    u"vymezení rozsahu věcného břemene",
+    u"doplnění souboru geodetických informací o pozemek dosud evidovaný zjednodušeným způsobem",
+    u"průběh vytyčené hranice pozemků",
+    u"průběh vlastníky upřesněné hranice pozemků",
+    u"opravu geometrického a polohového určení nemovitosti",
+};
+
+const char16_t* const Meritka[] = {u"1:1000 (KK6)", u"1:1250 (KK6)", u"1:1440 (KK7)", u"1:2000 (KK7)",
+                                   u"1:2500 (KK7)", u"1:2880 (KK8)", u"1:5000 (KK8)"};
+
+const QString TextZpresneni = QStringLiteral(
+    "Zpřesnění geometrického a polohového určení pozemků podle §50 odst.1 písm. a) katastrálního zákona "
+    "navržené v tomto geometrickém plánu lze v katastru nemovitostí provést jen na základě souhlasného "
+    "prohlášení.");
+
+QString TextBPEJ()
+{
+    return QStringLiteral(
+               "Údaje o BPEJ k parcelám nového stavu dle tohoto geometrického plánu budou převzaty z "
+               "RÚIAN a jsou po dobu do příslušného zápisu do katastru dostupné v aplikaci Nahlížení "
+               "do KN na adrese ") +
+           AdresaNahlizeniDoKN() + QStringLiteral(" v části Informace z katastrálního území.");
+}
+
+QPushButton* tlacitko(const QString& Text, QWidget* parent, const char* Jmeno = nullptr)
+{
+    auto* b = new QPushButton(Text, parent);
+    if (Jmeno) b->setObjectName(QLatin1String(Jmeno));
+    b->setAutoDefault(false);
+    return b;
+}
+
+QPushButton* malyKnoflik(QWidget* parent, const char* Jmeno, const QString& Tip)
+{
+    QPushButton* b = tlacitko(TriTecky, parent, Jmeno);
+    b->setToolTip(Tip);
+    b->setFixedWidth(b->fontMetrics().horizontalAdvance(QStringLiteral(" ... ")) + 12);
+    return b;
+}
+
+// Its work comes with later parts of the program; until then the button is only in its place.
+void pozdeji(QPushButton* Tlacitko)
+{
+    Tlacitko->setEnabled(false);
+}
+
+TComboHistorie* comboHistorie(QWidget* parent, const char* Jmeno, int Tag)
+{
+    auto* c = new TComboHistorie(parent);
+    c->setObjectName(QLatin1String(Jmeno));
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    c->setProperty("Tag", Tag);
+    c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    c->setMinimumContentsLength(12);
+    return c;
+}
+
+QLineEdit* edit(QWidget* parent, const char* Jmeno, int Tag)
+{
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(QLatin1String(Jmeno));
+    if (Tag > 0) e->setProperty("Tag", Tag);
+    return e;
+}
+
+QLabel* popisek(const QString& Text, QWidget* Pro, QWidget* parent)
+{
+    auto* l = new QLabel(Text, parent);
+    if (Pro) l->setBuddy(Pro);
+    return l;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- the parcel page
+
+void TVstData::VytvorStranuParcely()
+{
+    TabParcely = new QWidget(PageControl);
+    TabParcely->setObjectName(QStringLiteral("TabParcely"));
+    PageControl->addTab(TabParcely, QStringLiteral("&0 - Parcely  "));
+
+    const auto panel = [](QWidget* parent, const char* Jmeno, const QString& Titulek, const char* JmenoGridu,
+                          TBrowseGrid*& Grid, QLabel*& Label) {
+        auto* p = new QWidget(parent);
+        p->setObjectName(QLatin1String(Jmeno));
+        auto* l = new QVBoxLayout(p);
+        l->setContentsMargins(0, 0, 0, 0);
+        l->setSpacing(0);
+        Grid = new TBrowseGrid(p);
+        Grid->setObjectName(QLatin1String(JmenoGridu));
+        Label = new QLabel(Titulek, p);
+        Label->setBuddy(Grid);
+        Label->setAutoFillBackground(true);
+        Label->setContentsMargins(2, 3, 2, 3);
+        QFont tucne = Label->font();
+        tucne.setBold(true);
+        Label->setFont(tucne);
+        l->addWidget(Label);
+        l->addWidget(Grid, 1);
+        return p;
+    };
+    const auto splitter = [](Qt::Orientation Smer, QWidget* parent, const char* Jmeno) {
+        auto* s = new QSplitter(Smer, parent);
+        s->setObjectName(QLatin1String(Jmeno));
+        s->setChildrenCollapsible(false);
+        return s;
+    };
+
+    SplitterVert = splitter(Qt::Vertical, TabParcely, "SplitterVert");
+    SplitterPuvNov = splitter(Qt::Horizontal, SplitterVert, "SplitterPuvNov");
+    SplitterDilKNPoz = splitter(Qt::Horizontal, SplitterVert, "SplitterDilKNPoz");
+    SplitterPoz = splitter(Qt::Horizontal, SplitterVert, "SplitterPoz");
+    PanelPuvNov = SplitterPuvNov;
+    PanelDilKNPoz = SplitterDilKNPoz;
+    PanelPoz = SplitterPoz;
+    PanelPuvNov->setObjectName(QStringLiteral("PanelPuvNov"));
+    PanelDilKNPoz->setObjectName(QStringLiteral("PanelDilKNPoz"));
+    PanelPoz->setObjectName(QStringLiteral("PanelPoz"));
+
+    PanelPuvParc = panel(SplitterPuvNov, "PanelPuvParc", QStringLiteral("  &1 - Dosavadní stav"),
+                         "GridPuvParc", GridPuvParc, LabelPuvParc);
+    PanelNovParc = panel(SplitterPuvNov, "PanelNovParc", QStringLiteral("  &2 - Nový stav"), "GridNovParc",
+                         GridNovParc, LabelNovParc);
+    PanelDilParc = panel(SplitterDilKNPoz, "PanelDilParc", QStringLiteral("  &3 - Díly parcel KN"),
+                         "GridDilParc", GridDilParc, LabelDilParc);
+    PanelSouParc = panel(SplitterDilKNPoz, "PanelSouParc", QStringLiteral("  &4 - Soubory dílů parcel KN"),
+                         "GridSouParc", GridSouParc, LabelSouParc);
+    PanelDilPozParc = panel(SplitterPoz, "PanelDilPozParc", QStringLiteral("  &5 - Díly parcel ZE"),
+                            "GridDilPoz", GridDilPoz, LabelDilPoz);
+    PanelPozParc = panel(SplitterPoz, "PanelPozParc", QStringLiteral("  &6 - Parcely ZE"), "GridPozParc",
+                         GridPozParc, LabelPozParc);
+
+    // Panels take a new size only above 100 pixels; the last of each splitter takes the rest.
+    PanelPuvNov->setMinimumHeight(101);
+    PanelDilKNPoz->setMinimumHeight(101);
+    PanelPuvParc->setMinimumWidth(101);
+    for (QSplitter* s : {SplitterPuvNov, SplitterDilKNPoz, SplitterPoz}) {
+        s->setStretchFactor(0, 0);
+        s->setStretchFactor(1, 1);
+    }
+    SplitterVert->setStretchFactor(0, 0);
+    SplitterVert->setStretchFactor(1, 0);
+    SplitterVert->setStretchFactor(2, 1);
+
+    auto* l = new QVBoxLayout(TabParcely);
+    l->setContentsMargins(2, 2, 2, 2);
+    l->addWidget(SplitterVert);
+}
+
+// ---------------------------------------------------------------- the descriptive field
+
+void TVstData::VytvorStranuPopPol()
+{
+    TabPopPol = new QWidget(PageControl);
+    TabPopPol->setObjectName(QStringLiteral("TabPopPol"));
+    PageControl->addTab(TabPopPol, QStringLiteral("&7 - Popisové pole  "));
+    auto* posuvnik = new QScrollArea(TabPopPol);
+    posuvnik->setWidgetResizable(true);
+    posuvnik->setFrameShape(QFrame::NoFrame);
+    auto* obsah = new QWidget(posuvnik);
+    posuvnik->setWidget(obsah);
+    auto* l = new QVBoxLayout(TabPopPol);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->addWidget(posuvnik);
+
+    auto* mriz = new QGridLayout;
+    mriz->setColumnStretch(1, 1);
+    int radek = 0;
+    const auto radekPole = [&](QLabel* Popisek, QWidget* Pole, QWidget* Vedle = nullptr) {
+        mriz->addWidget(Popisek, radek, 0, Qt::AlignRight | Qt::AlignTop);
+        mriz->addWidget(Pole, radek, 1, Qt::AlignTop);
+        if (Vedle) mriz->addWidget(Vedle, radek, 2, Qt::AlignLeft | Qt::AlignTop);
+        ++radek;
+    };
+    const auto vedleSebe = [obsah](std::initializer_list<QWidget*> Prvky) {
+        auto* w = new QWidget(obsah);
+        auto* h = new QHBoxLayout(w);
+        h->setContentsMargins(0, 0, 0, 0);
+        // The history combos take the room; labels and short edits keep their sizes.
+        for (QWidget* p : Prvky)
+            h->addWidget(p, qobject_cast<TComboHistorie*>(p) ? 1 : 0);
+        return w;
+    };
+
+    Pro = new TMemo(5, obsah);
+    Pro->setObjectName(QStringLiteral("Pro"));
+    Pro->setProperty("Tag", 1);
+    ComboBox1 = new QComboBox(obsah);
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    for (const char16_t* ucel : PripraveneUcely)
+        ComboBox1->addItem(QString::fromUtf16(ucel));
+    ComboBox1->setCurrentIndex(-1);
+    ComboBox1->setPlaceholderText(QStringLiteral("účely"));
+    ComboBox1->setFixedWidth(73);
+    ComboBox1->setToolTip(QStringLiteral("Připravené účely plánu"));
+    // The narrow combo opens a list wide enough to read.
+    ComboBox1->view()->setMinimumWidth(500);
+    connect(ComboBox1, &QComboBox::activated, this,
+            [this](int Polozka) { Pro->setPlainText(ComboBox1->itemText(Polozka)); });
+    ButtonVyber = malyKnoflik(obsah, "ButtonVyber", QStringLiteral("Výběr účelů GP dle §78 KatV"));
+    auto* ucely = new QWidget(obsah);
+    auto* ucelyL = new QVBoxLayout(ucely);
+    ucelyL->setContentsMargins(0, 0, 0, 0);
+    ucelyL->addWidget(ComboBox1);
+    ucelyL->addWidget(ButtonVyber);
+    ucelyL->addStretch();
+    radekPole(popisek(QStringLiteral("GEOMETRICKÝ PLÁN pro"), Pro, obsah), Pro, ucely);
+
+    Vyhotovitel = new TMemo(4, obsah);
+    Vyhotovitel->setObjectName(QStringLiteral("Vyhotovitel"));
+    Vyhotovitel->setProperty("Tag", 2);
+    LogoVyber = tlacitko(QStringLiteral("Logo ..."), obsah, "LogoVyber");
+    LogoImage = new QLabel(obsah);
+    LogoImage->setObjectName(QStringLiteral("LogoImage"));
+    LogoImage->setFixedSize(160, 80);
+    LogoImage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    auto* logo = new QWidget(obsah);
+    auto* logoL = new QVBoxLayout(logo);
+    logoL->setContentsMargins(0, 0, 0, 0);
+    logoL->addWidget(LogoVyber, 0, Qt::AlignLeft);
+    logoL->addWidget(LogoImage);
+    radekPole(popisek(QStringLiteral("&Zhotovil:"), Vyhotovitel, obsah), Vyhotovitel, logo);
+    connect(LogoVyber, &QPushButton::clicked, this, &TVstData::VyberLoga);
+
+    CisloPlanu = edit(obsah, "CisloPlanu", 3);
+    radekPole(popisek(QStringLiteral("Čí&slo plánu:"), CisloPlanu, obsah), CisloPlanu);
+
+    Okres = comboHistorie(obsah, "Okres", 4);
+    ButtonKU1 = malyKnoflik(obsah, "ButtonKU1", QStringLiteral("Výběr katastrálního území"));
+    pozdeji(ButtonKU1);
+    radekPole(popisek(QStringLiteral("&Okres:"), Okres, obsah), Okres, ButtonKU1);
+    Obec = comboHistorie(obsah, "Obec", 5);
+    radekPole(popisek(QStringLiteral("O&bec:"), Obec, obsah), Obec);
+    KatUzemi = comboHistorie(obsah, "KatUzemi", 6);
+    ButtonKU2 = malyKnoflik(obsah, "ButtonKU2", QStringLiteral("Výběr katastrálního území"));
+    pozdeji(ButtonKU2);
+    CisloKU = edit(obsah, "CisloKU", 0);
+    // The number of a cadastral area: up to six digits.
+    CisloKU->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,6}")), CisloKU));
+    CisloKU->setFixedWidth(CisloKU->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 12);
+    radekPole(popisek(QStringLiteral("&Kat. území:"), KatUzemi, obsah),
+              vedleSebe({KatUzemi, popisek(QStringLiteral("Číslo KÚ:"), CisloKU, obsah), CisloKU}),
+              ButtonKU2);
+    MapList = edit(obsah, "MapList", 7);
+    radekPole(popisek(QStringLiteral("&List mapy:"), MapList, obsah), MapList);
+
+    const auto overeni = [&](const char* Jmeno, int Tag, const QString& Titulek, TComboHistorie*& Kdo,
+                             TComboHistorie*& Pol, QLineEdit*& Dne, QLineEdit*& Cislo, QPushButton*& Seznam,
+                             QPushButton*& Datum) {
+        const QByteArray j(Jmeno);
+        Kdo = comboHistorie(obsah, j.constData(), Tag);
+        Pol = comboHistorie(obsah, (j + "Pol").constData(), Tag + 1);
+        Dne = edit(obsah, (j + "Dne").constData(), Tag + 2);
+        Cislo = edit(obsah, (j + "Cislo").constData(), Tag + 3);
+        Seznam = malyKnoflik(obsah, ("Button" + j).constData(), QStringLiteral("Seznam ověřovatelů"));
+        pozdeji(Seznam);
+        Datum = malyKnoflik(obsah, ("Button" + j + "Dne").constData(), QStringLiteral("Výběr data"));
+        QLineEdit* const datumDo = Dne;
+        connect(Datum, &QPushButton::clicked, this, [datumDo] { VyberDatum(datumDo); });
+        radekPole(popisek(Titulek, Kdo, obsah), Kdo, Seznam);
+        auto* mezera = new QLabel(obsah);
+        radekPole(mezera, vedleSebe({popisek(QStringLiteral("Položka rejstříku AZI:"), Pol, obsah), Pol,
+                                     popisek(QStringLiteral("Dne:"), Dne, obsah), Dne, Datum,
+                                     popisek(QStringLiteral("Číslo: "), Cislo, obsah), Cislo}));
+    };
+    overeni("Overil", 8, QStringLiteral("GP o&věřil:"), Overil, OverilPol, OverilDne, OverilCislo,
+            ButtonOveril, ButtonOverilDne);
+    overeni("Potvrdil", 12, QStringLiteral("S&tejnopis ověřil:"), Potvrdil, PotvrdilPol, PotvrdilDne,
+            PotvrdilCislo, ButtonPotvrdil, ButtonPotvrdilDne);
+
+    Hranice = comboHistorie(obsah, "Hranice", 16);
+    radekPole(popisek(QStringLiteral("&Hranice označeny:"), Hranice, obsah), Hranice);
+
+    btImportZPX = tlacitko(QStringLiteral("načíst z .ZPX..."), obsah, "btImportZPX");
+    btImportZPX->setToolTip(QStringLiteral("načte číslo zakázky a KÚ z Zarn .zpx "));
+    pozdeji(btImportZPX);
+    VychoziPopPol = tlacitko(QStringLiteral("Výchozí"), obsah, "VychoziPopPol");
+    connect(VychoziPopPol, &QPushButton::clicked, this, [this] { UlozVychozi(StranaPopPol); });
+
+    auto* dole = new QHBoxLayout;
+    dole->addWidget(btImportZPX);
+    dole->addStretch();
+    dole->addWidget(VychoziPopPol);
+    auto* svisle = new QVBoxLayout(obsah);
+    svisle->addLayout(mriz);
+    svisle->addLayout(dole);
+    svisle->addStretch();
+    obsah->setMaximumWidth(980);
+
+    // The purposes box, hidden until "..." beside the purpose shows it over the page.
+    GroupBoxVyber = new QGroupBox(QStringLiteral(" výběr účelů GP dle §78 KatV "), TabPopPol);
+    GroupBoxVyber->setObjectName(QStringLiteral("GroupBoxVyber"));
+    GroupBoxVyber->setAutoFillBackground(true);
+    // It floats over the page: a shadow sets it apart from the fields beneath.
+    auto* stin = new QGraphicsDropShadowEffect(GroupBoxVyber);
+    stin->setBlurRadius(16);
+    stin->setOffset(3, 3);
+    GroupBoxVyber->setGraphicsEffect(stin);
+    auto* vyber = new QVBoxLayout(GroupBoxVyber);
+    for (const char16_t* ucel : UcelyGP) {
+        auto* box = new QCheckBox(QString::fromUtf16(ucel), GroupBoxVyber);
+        vyber->addWidget(box);
+        UcelyVyber.append(box);
+    }
+    ButtonVyberOK = tlacitko(QStringLiteral("&OK"), GroupBoxVyber, "ButtonVyberOK");
+    ButtonVyberStorno = tlacitko(QStringLiteral("Storno"), GroupBoxVyber, "ButtonVyberStorno");
+    auto* knofliky = new QHBoxLayout;
+    knofliky->addStretch();
+    knofliky->addWidget(ButtonVyberOK);
+    knofliky->addWidget(ButtonVyberStorno);
+    vyber->addLayout(knofliky);
+    GroupBoxVyber->adjustSize();
+    connect(ButtonVyber, &QPushButton::clicked, this, [this] {
+        GroupBoxVyber->adjustSize();
+        GroupBoxVyber->show();
+        GroupBoxVyber->raise();
+    });
+    connect(ButtonVyberOK, &QPushButton::clicked, this, &TVstData::PotvrdVyber);
+    connect(ButtonVyberStorno, &QPushButton::clicked, GroupBoxVyber, &QWidget::hide);
+}
+
+void TVstData::PotvrdVyber()
+{
+    GroupBoxVyber->hide();
+    QStringList vybrane;
+    for (const QCheckBox* box : std::as_const(UcelyVyber))
+        if (box->isChecked()) vybrane.append(box->text());
+    Pro->setPlainText(vybrane.join(QStringLiteral(", ")));
+}
+
+void TVstData::ZobrazLogo()
+{
+    LogoImage->clear();
+    const QString text = Vyhotovitel->toPlainText();
+    QString jmeno = text;
+    jmeno.remove(QLatin1Char('\n'));
+    if (jmeno.isEmpty() || !QFileInfo(jmeno).isFile()) return;
+    if (text != jmeno) {
+        // The file's name becomes the memo's only line; the maker did not change.
+        const QSignalBlocker ticho(Vyhotovitel);
+        Vyhotovitel->setPlainText(jmeno);
+    }
+    QPixmap obrazek;
+    if (!obrazek.load(jmeno)) return;
+    LogoImage->setPixmap(obrazek.scaled(LogoImage->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+void TVstData::VyberLoga()
+{
+    const QString dosavadni = Vyhotovitel->toPlainText().trimmed();
+    const QString start = QFileInfo(dosavadni).isFile() ? dosavadni : QString();
+    const QString soubor = QFileDialog::getOpenFileName(this, QStringLiteral("Logo"), start,
+                                                        QStringLiteral("Obrázky (*.bmp *.jpg *.jpeg *.png)"));
+    if (soubor.isEmpty()) return;
+    Vyhotovitel->setPlainText(soubor.trimmed());
+    ZobrazLogo();
+}
+
+// ---------------------------------------------------------------- the settings page
+
+void TVstData::VytvorStranuGrafPodkl()
+{
+    TabGrafPodkl = new QWidget(PageControl);
+    TabGrafPodkl->setObjectName(QStringLiteral("TabGrafPodkl"));
+    PageControl->addTab(TabGrafPodkl, QStringLiteral("&8 - Nastavení  "));
+
+    const auto meritko = [this](const char* Jmeno) {
+        auto* c = new QComboBox(TabGrafPodkl);
+        c->setObjectName(QLatin1String(Jmeno));
+        c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        for (const char16_t* m : Meritka)
+            c->addItem(QString::fromUtf16(m));
+        return c;
+    };
+    const auto listMapy = [this](const char* Jmeno) {
+        QLineEdit* e = edit(TabGrafPodkl, Jmeno, 0);
+        e->setMaxLength(5);
+        e->setFixedWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 14);
+        return e;
+    };
+
+    auto* kn = new QGroupBox(QStringLiteral(" Parcely KN "), TabGrafPodkl);
+    MeritkoKN = meritko("MeritkoKN");
+    GlobCisloLM = listMapy("GlobCisloLM");
+    RezimDKM = new QCheckBox(QStringLiteral("režim &DKM, KMD - výměry určovány 1x"), kn);
+    RezimDKM->setObjectName(QStringLiteral("RezimDKM"));
+    VyrovDily = new QCheckBox(QStringLiteral("&vyrovnávat číselné díly na novou číselnou výměru"), kn);
+    VyrovDily->setObjectName(QStringLiteral("VyrovDily"));
+    auto* knL = new QFormLayout(kn);
+    knL->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+    knL->addRow(popisek(QStringLiteral(" &Měřítko: "), MeritkoKN, kn), MeritkoKN);
+    knL->addRow(popisek(QStringLiteral("Zkrácené číslo &LM:"), GlobCisloLM, kn), GlobCisloLM);
+    knL->addRow(RezimDKM);
+    knL->addRow(VyrovDily);
+
+    auto* pk = new QGroupBox(QStringLiteral(" Parcely dřívějších pozemkových evidencí "), TabGrafPodkl);
+    MeritkoPK = meritko("MeritkoPK");
+    GlobCisloLMPoz = listMapy("GlobCisloLMPoz");
+    auto* pkL = new QFormLayout(pk);
+    pkL->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+    pkL->addRow(popisek(QStringLiteral(" Měří&tko: "), MeritkoPK, pk), MeritkoPK);
+    pkL->addRow(popisek(QStringLiteral("Zkrácené číslo LM:"), GlobCisloLMPoz, pk), GlobCisloLMPoz);
+
+    cbStavebniPrvni = new QCheckBox(QStringLiteral("stavební řadit před pozemkovými"), TabGrafPodkl);
+    cbStavebniPrvni->setObjectName(QStringLiteral("cbStavebniPrvni"));
+    VychoziGraf = tlacitko(QStringLiteral("Výchozí"), TabGrafPodkl, "VychoziGraf");
+    connect(VychoziGraf, &QPushButton::clicked, this, [this] { UlozVychozi(StranaGrafPodkl); });
+
+    auto* sloupec = new QVBoxLayout;
+    sloupec->addWidget(kn);
+    sloupec->addWidget(pk);
+    sloupec->addWidget(cbStavebniPrvni);
+    sloupec->addWidget(VychoziGraf, 0, Qt::AlignRight);
+    sloupec->addStretch();
+    auto* l = new QHBoxLayout(TabGrafPodkl);
+    l->addLayout(sloupec);
+    l->addStretch();
+}
+
+// ---------------------------------------------------------------- the texts page
+
+void TVstData::VytvorStranuGenTexty()
+{
+    TabGenTexty = new QWidget(PageControl);
+    TabGenTexty->setObjectName(QStringLiteral("TabGenTexty"));
+    PageControl->addTab(TabGenTexty, QStringLiteral("&9 - Texty  "));
+    auto* l = new QVBoxLayout(TabGenTexty);
+    const auto memo = [&](const char* Jmeno, const QString& Titulek) {
+        auto* m = new QPlainTextEdit(TabGenTexty);
+        m->setObjectName(QLatin1String(Jmeno));
+        m->setTabChangesFocus(true);
+        l->addWidget(popisek(Titulek, m, TabGenTexty));
+        l->addWidget(m, 1);
+        return m;
+    };
+    VypocetZac = memo("VypocetZac", QStringLiteral("&Začátek výpočtu výměr:"));
+    VypocetKon = memo("VypocetKon", QStringLiteral("&Konec výpočtu výměr:"));
+    VykazPredPopPol = memo("VykazPredPopPol", QStringLiteral("Kone&c výkazu výměr, nad popisovým polem:"));
+    VykazKonForm = memo("VykazKonForm", QStringLiteral("K&onec výkazu výměr, pod formulářem:"));
+
+    ButtonZpresneni =
+        tlacitko(QStringLiteral("Vyplnit text \"Zpřesnění geometrického a polohového určení ...\""),
+                 TabGenTexty, "ButtonZpresneni");
+    connect(ButtonZpresneni, &QPushButton::clicked, this,
+            [this] { VykazPredPopPol->appendPlainText(TextZpresneni); });
+    ButtonBPEJ = tlacitko(QStringLiteral("Vyplnit text \"Údaje o BPEJ k parcelám nového stavu ...\""),
+                          TabGenTexty, "ButtonBPEJ");
+    connect(ButtonBPEJ, &QPushButton::clicked, this,
+            [this] { VykazPredPopPol->appendPlainText(TextBPEJ()); });
+    VychoziTexty = tlacitko(QStringLiteral("Výchozí"), TabGenTexty, "VychoziTexty");
+    connect(VychoziTexty, &QPushButton::clicked, this, [this] { UlozVychozi(StranaGenTexty); });
+    auto* dole = new QHBoxLayout;
+    dole->addWidget(ButtonZpresneni);
+    dole->addWidget(ButtonBPEJ);
+    dole->addStretch();
+    dole->addWidget(VychoziTexty);
+    l->addLayout(dole);
+}
