@@ -3,8 +3,13 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
 #include <QTemporaryDir>
+
+// Skips the test when the real test files do not lie beside the project.
+#define KVZ_POTREBUJE_SOUBOR(cesta)                                                                        \
+    if (!QFileInfo::exists(cesta)) GTEST_SKIP() << "test data missing: " << qPrintable(cesta)
 
 namespace testsupport {
 

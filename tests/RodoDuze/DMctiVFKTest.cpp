@@ -53,6 +53,7 @@ TEST_P(SkutecnySouborVFK, EveryBlockLoadsAllItsDataLinesAndTheHeaderSaysWhat)
     const platform::ScriptedResponder odpovedi;
     vfktest::TImportSouboru imp;
     const QString vfk = vfktest::SkutecnySoubor(QString::fromLatin1(GetParam()));
+    KVZ_POTREBUJE_SOUBOR(vfk);
     const QString db = imp.Importuj(vfk);
     ASSERT_EQ(imp.importer.Vysledek(), Vysledek::Importovano) << imp.importer.Zprava().toStdString();
     EXPECT_TRUE(odpovedi.asked().isEmpty());
@@ -91,6 +92,7 @@ TEST(ImportVFK, RealTextsReadWithTheirCzechLettersAndValuesKeepTheirForm)
 {
     const platform::ScriptedResponder odpovedi;
     vfktest::TImportSouboru imp;
+    KVZ_POTREBUJE_SOUBOR(vfktest::SkutecnySoubor(QStringLiteral("spi_789160.vfk")));
     const QString db = imp.Importuj(vfktest::SkutecnySoubor(QStringLiteral("spi_789160.vfk")));
     ASSERT_EQ(imp.importer.Vysledek(), Vysledek::Importovano);
 
@@ -303,6 +305,7 @@ TEST(ImportVFK, ARealFileCutShortIsRefusedAsIncomplete)
 {
     const platform::ScriptedResponder odpovedi;
     vfktest::TImportSouboru imp;
+    KVZ_POTREBUJE_SOUBOR(vfktest::SkutecnySoubor(QStringLiteral("spi_789160.vfk")));
     const QByteArray cely = testsupport::readAll(vfktest::SkutecnySoubor(QStringLiteral("spi_789160.vfk")));
     ASSERT_GT(cely.size(), 600000);
     // Cut at a line end, so only the missing end tells.

@@ -26,6 +26,7 @@ class RealnaDatabaze : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
+        if (!QFileInfo::exists(vfktest::SkutecnySoubor(QStringLiteral("spi_789160.vfk")))) return;
         const platform::ScriptedResponder odpovedi;
         s_import = std::make_unique<vfktest::TImportSouboru>();
         const QString db = s_import->Importuj(vfktest::SkutecnySoubor(QStringLiteral("spi_789160.vfk")));
@@ -39,6 +40,7 @@ protected:
     }
     void SetUp() override
     {
+        KVZ_POTREBUJE_SOUBOR(vfktest::SkutecnySoubor(QStringLiteral("spi_789160.vfk")));
         ASSERT_NE(s_spojeni, nullptr);
         db = std::make_unique<TISKNDB>(*s_spojeni);
     }
