@@ -1,0 +1,7 @@
+#include "results/ParametryVysledku.h"
+
+TParametryVysledku& ParametryVysledku()
+{
+    static TParametryVysledku parametry;
+    return parametry;
+}

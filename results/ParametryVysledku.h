@@ -1,0 +1,68 @@
+#pragma once
+// The layout and content options of the three result forms. The layout dialog edits them,
+// the grids draw by them and the computation reads those that change what it writes.
+
+#include "document/Nastaveni.h"
+
+#include <QString>
+
+#include <cstdint>
+
+struct TParametryVypoctu {
+    QString PosX = QStringLiteral("10");  // top margin, mm
+    QString PosY = QStringLiteral("10");  // left margin, mm
+    QString VysRad = QStringLiteral("9.783");
+    QString VysPis = QStringLiteral("2.5");
+    bool KrForm = true;
+    bool KrLinky = true;
+    TPismo PisForm, PisUdaje, PisNUdaje;
+    QString SirNorm = QStringLiteral("0.1");
+    QString SirTlus = QStringLiteral("0.5");
+    int Stavebni = 1;        // building parcels as "-1234/123" (0) or "st.1234/123" (1)
+    int TypOpr = 0;          // a correction: its size (0) or the corrected area (1)
+    bool ZnacitNovParc = false;
+    bool ZahrnVyrovnaniPK = true;
+    bool ZpuOznacCisly = true;  // not stored
+    bool DilnadPC = true;       // not stored
+};
+
+struct TParametryVykazu {
+    QString PosX = QStringLiteral("8.5");
+    QString PosY = QStringLiteral("12");
+    QString VysRad = QStringLiteral("4");
+    QString VysPis = QStringLiteral("2");
+    QString VysPisPP = QStringLiteral("2");
+    bool KrForm = true;
+    TPismo PisForm, PisPP, PisUdaje, PisUdajePP;
+    QString SirNorm = QStringLiteral("0.1");
+    QString SirTlus = QStringLiteral("0.5");
+    int Stavebni = 1;
+    int TypOpr = 2;  // a correction: its size (0), the corrected area (1) or nothing (2)
+    bool VypsatvKN = false;
+    bool ZanikLV = true;
+};
+
+struct TParametryBPEJ {
+    QString PosX = QStringLiteral("15");
+    QString PosY = QStringLiteral("12");
+    QString VysRad = QStringLiteral("4");
+    QString VysPis = QStringLiteral("2");
+    bool KrForm = true;
+    TPismo PisForm, PisUdaje;
+    QString SirNorm = QStringLiteral("0.1");
+    QString SirTlus = QStringLiteral("0.5");
+    int Stavebni = 1;
+    bool UkonciLinky = true;
+    bool VypisStavebni = false;
+    bool VypisNezem = false;
+    bool Rozdelit = true;
+};
+
+struct TParametryVysledku {
+    TParametryVypoctu Vyp;
+    TParametryVykazu Vyk;
+    TParametryBPEJ BPEJ;
+};
+
+// The options in force: the layout dialog keeps them, everything else reads them.
+TParametryVysledku& ParametryVysledku();
