@@ -2,16 +2,49 @@
 
 #include "app/About.h"
 #include "app/akce.h"
+#include "app/fInfOkno.h"
 #include "app/fKvz.h"
+#include "app/fNastavPRG.h"
 #include "app/fNastavZobrazeni.h"
 #include "app/fPamtxt.h"
 #include "app/fVstData.h"
+#include "document/fOdchyl.h"
+#include "document/fOprTXT.h"
+#include "results/fParVysl.h"
 
 namespace {
 
 std::unique_ptr<QObject> VytvorMainForm()
 {
     return std::make_unique<TMainForm>();
+}
+
+std::unique_ptr<QObject> VytvorNastavPRG()
+{
+    auto Okno = std::make_unique<TNastavPRG>(MainForm);
+    if (MainForm) MainForm->PripojNastavPRG(*Okno);
+    return Okno;
+}
+
+std::unique_ptr<QObject> VytvorInfOkno()
+{
+    auto Okno = std::make_unique<TInfOkno>(MainForm);
+    if (MainForm) MainForm->PripojInfOkno(*Okno);
+    return Okno;
+}
+
+std::unique_ptr<QObject> VytvorOdchyl()
+{
+    auto Okno = std::make_unique<TOdchyl>(MainForm);
+    if (MainForm) MainForm->PripojOdchyl(*Okno);
+    return Okno;
+}
+
+std::unique_ptr<QObject> VytvorOprTXT()
+{
+    auto Okno = std::make_unique<TOprTXT>(MainForm);
+    if (MainForm) MainForm->PripojOpravneTexty(Okno->AkceOprTXT);
+    return Okno;
 }
 
 std::unique_ptr<QObject> VytvorVstData()
@@ -24,6 +57,11 @@ std::unique_ptr<QObject> VytvorDataModule1()
     auto Modul = std::make_unique<TDataModule1>();
     if (MainForm) MainForm->PripojSdileneAkce(*Modul);
     return Modul;
+}
+
+std::unique_ptr<QObject> VytvorParVysl()
+{
+    return std::make_unique<TParVysl>(MainForm);
 }
 
 std::unique_ptr<QObject> VytvorPametTextu()
@@ -48,12 +86,12 @@ std::unique_ptr<QObject> VytvorNastavZobrazeni()
 // Each window takes its factory at its place here when it becomes part of the program.
 constexpr TPolozkaFormulare g_poradi[] = {
     {"TMainForm", &VytvorMainForm},
-    {"TNastavPRG", nullptr},
+    {"TNastavPRG", &VytvorNastavPRG},
     {"TFormNastaveniObecne", nullptr},
-    {"TInfOkno", nullptr},
-    {"TOdchyl", nullptr},
+    {"TInfOkno", &VytvorInfOkno},
+    {"TOdchyl", &VytvorOdchyl},
     {"TPruvod", nullptr},
-    {"TParVysl", nullptr},
+    {"TParVysl", &VytvorParVysl},
     {"TFormKN_CUZK", nullptr},
     {"TDataModule1", &VytvorDataModule1},
     {"TDM3", nullptr},
@@ -72,7 +110,7 @@ constexpr TPolozkaFormulare g_poradi[] = {
     {"TfParam", nullptr},
     {"THlaseni", nullptr},
     {"TZadPar", nullptr},
-    {"TOprTXT", nullptr},
+    {"TOprTXT", &VytvorOprTXT},
     {"TPuvNovDotaz", nullptr},
     {"TPlanimetr", nullptr},
     {"TTypStavby", nullptr},

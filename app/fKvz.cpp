@@ -4,12 +4,15 @@
 #include "app/MujFormTabsBar.h"
 #include "app/RozlozeniOken.h"
 #include "app/akce.h"
+#include "app/fInfOkno.h"
+#include "app/fNastavPRG.h"
 #include "app/fNastavZobrazeni.h"
 #include "document/Nastaveni.h"
 #include "document/NastaveniOkna.h"
 #include "document/Sdilene.h"
 #include "document/Soubor.h"
 #include "document/Systemove.h"
+#include "document/fOdchyl.h"
 #include "platform/MessageBox.h"
 #include "platform/Napoveda.h"
 #include "platform/PrivateFolder.h"
@@ -102,7 +105,10 @@ QList<QAction*> TActionListKVZ::Vsechny() const
             EditPodklady,
             EditNabyvatele,
             SPI,
-            SpustISKN3};
+            SpustISKN3,
+            PRG,
+            SpustOdchylky,
+            SpustInfOkno};
 }
 
 // ---------------------------------------------------------------- the document
@@ -189,6 +195,13 @@ void TMainForm::VytvorAkce()
     L.EditNabyvatele = Nehotova("EditNabyvatele", QStringLiteral("Nabyvatelé..."));
     L.SPI = Nehotova("SPI", QStringLiteral("&Data SPI, KÚ..."));
     L.SpustISKN3 = Nehotova("SpustISKN3", QStringLiteral("ISKN3..."));
+    L.PRG = Nehotova("PRG", QStringLiteral("&Základní..."));
+    L.PRG->setStatusTip(QStringLiteral("Nastavení cest k pomocným programům, datům"));
+    L.PRG->setToolTip(L.PRG->statusTip());
+    L.SpustOdchylky = Nehotova("SpustOdchylky", QStringLiteral("&Mezní odchylky..."));
+    L.SpustOdchylky->setCheckable(true);
+    L.SpustInfOkno = Nehotova("SpustInfOkno", QStringLiteral("&Informační okno (zap/vyp)"));
+    L.SpustInfOkno->setCheckable(true);
 
     L.OknaKaskada = Akce("OknaKaskada", QStringLiteral("&Kaskáda"));
     connect(L.OknaKaskada, &QAction::triggered, m_MdiArea, &QMdiArea::cascadeSubWindows);
@@ -257,6 +270,8 @@ void TMainForm::VytvorAkce()
         {L.Zvetsit, "58-Zoom In_n"},
         {L.Zmensit, "59-Zoom Out_n"},
         {L.Zobrazeni, "71-Monitor-Wrench_n"},
+        {L.PRG, "38-Options Gear and Wrench 2_n"},
+        {L.SpustInfOkno, "73-Information_n"},
         {L.SPI, "44-KN"},
         {L.SpustISKN3, "53-ISKN"},
     };
@@ -302,7 +317,10 @@ void TMainForm::VytvorBary()
     Nastaveni->addAction(L.Vazby);
     Nastaveni->addAction(L.Filtr);
     Nastaveni->addSeparator();
+    Nastaveni->addAction(L.PRG);
     Nastaveni->addAction(L.Zobrazeni);
+
+    MenuVstData(TMenuVstData::Nastroje)->addActions({L.SpustOdchylky, L.SpustInfOkno});
 
     QMenu* Okno = MenuVstData(TMenuVstData::Okno);
     Okno->addAction(L.OknaKaskada);
@@ -437,6 +455,44 @@ void TMainForm::PripojNastavZobrazeni(TNastavZobrazeni& Okno)
 {
     ActionListKVZ.Zobrazeni->setEnabled(true);
     connect(ActionListKVZ.Zobrazeni, &QAction::triggered, &Okno, &TNastavZobrazeni::Zobraz);
+}
+
+void TMainForm::PripojNastavPRG(TNastavPRG& Okno)
+{
+    ActionListKVZ.PRG->setEnabled(true);
+    connect(ActionListKVZ.PRG, &QAction::triggered, &Okno, &TNastavPRG::Zobraz);
+}
+
+void TMainForm::PripojInfOkno(TInfOkno& Okno)
+{
+    ActionListKVZ.SpustInfOkno->setEnabled(true);
+    connect(ActionListKVZ.SpustInfOkno, &QAction::triggered, &Okno, [this, &Okno] {
+        Okno.Prepni();
+        ActionListKVZ.SpustInfOkno->setChecked(ZobrazitInfOkno);
+    });
+}
+
+void TMainForm::PripojOdchyl(TOdchyl& Okno)
+{
+    ActionListKVZ.SpustOdchylky->setEnabled(true);
+    connect(ActionListKVZ.SpustOdchylky, &QAction::triggered, &Okno, [this, &Okno] {
+        Okno.Prepni();
+        ActionListKVZ.SpustOdchylky->setChecked(ZobrazitOdchylky);
+    });
+}
+
+void TMainForm::PripojOpravneTexty(QAction* Akce)
+{
+    // After the text memory, before the program settings.
+    QMenu* Nastaveni = MenuVstData(TMenuVstData::Nastaveni);
+    QAction* Pred = nullptr;
+    for (QAction* A : Nastaveni->actions())
+        if (A->isSeparator()) {
+            Pred = A;
+            break;
+        }
+    Nastaveni->insertAction(Pred, Akce);
+    addAction(Akce);
 }
 
 void TMainForm::PripojSeznamOken(QMenu* Menu)
@@ -580,6 +636,9 @@ bool TMainForm::event(QEvent* Udalost)
 
 void TMainForm::ApplicationEvents1Idle()
 {
+    // The check marks follow the windows also when they are closed by their own close box.
+    ActionListKVZ.SpustInfOkno->setChecked(ZobrazitInfOkno);
+    ActionListKVZ.SpustOdchylky->setChecked(ZobrazitOdchylky);
     QMdiSubWindow* Aktivni = m_MdiArea->currentSubWindow();
     if (Aktivni != FPreviousMDIChild) {
         FPreviousMDIChild = Aktivni;
@@ -617,8 +676,8 @@ void TMainForm::showEvent(QShowEvent* Udalost)
 
 void TMainForm::FormShow()
 {
-    // The information and limit-deviation windows (ZobrazitInfOkno, ZobrazitOdchylky) are shown
-    // here once they are part of the program.
+    if (ZobrazitInfOkno && InfOkno) InfOkno->show();
+    if (ZobrazitOdchylky && Odchyl) Odchyl->show();
     if (m_PosledniPustenaVerze != QLatin1String(VerzeProgramu))
         platform::ZobrazTemaNapovedy(QStringLiteral("Historievvojeverz"));
     m_PrikazovaRadka.Zpracuj(QCoreApplication::arguments().mid(1));

@@ -22,6 +22,9 @@ class QMenu;
 class QMenuBar;
 class QToolBar;
 class TDataModule1;
+class TInfOkno;
+class TNastavPRG;
+class TOdchyl;
 class TMujFormTabsBar;
 class TNastavZobrazeni;
 class TSoubor;
@@ -79,6 +82,9 @@ struct TActionListKVZ
     QAction* EditNabyvatele = nullptr;
     QAction* SPI = nullptr;
     QAction* SpustISKN3 = nullptr;
+    QAction* PRG = nullptr;
+    QAction* SpustOdchylky = nullptr;
+    QAction* SpustInfOkno = nullptr;
 
     QList<QAction*> Vsechny() const;
 };
@@ -105,6 +111,10 @@ public:
     void PripojSdileneAkce(TDataModule1& Modul);
     void PripojPametTextu(QAction* Akce);
     void PripojNastavZobrazeni(TNastavZobrazeni& Okno);
+    void PripojNastavPRG(TNastavPRG& Okno);
+    void PripojInfOkno(TInfOkno& Okno);
+    void PripojOdchyl(TOdchyl& Okno);
+    void PripojOpravneTexty(QAction* Akce);
 
     // The display zoom in thousandths of a percent (100000 = 100 %). Every window created while
     // the program runs is shown at this zoom.

@@ -1,6 +1,7 @@
 #include "app/fPamtxt.h"
 
 #include "document/Nastaveni.h"
+#include "document/NastaveniOkna.h"
 #include "document/Sdilene.h"
 #include "platform/Napoveda.h"
 #include "platform/PrivateFolder.h"
@@ -133,23 +134,13 @@ void TPametTextu::VyberText(int Index)
 void TPametTextu::UlozINI(const QString& Jmeno)
 {
     const auto Store = OtevriNastaveni(Jmeno);
-    for (const QLineEdit* Pole : Edit) {
-        const int Tag = Pole->property("Tag").toInt();
-        if (Tag > 0) Store->writeString(Sekce, Klic(Tag), Pole->text());
-    }
+    UlozTextyPoli(*Store, Sekce, Edit, Klic);
     Store->flush();
 }
 
 void TPametTextu::CtiINI(const QString& Jmeno)
 {
-    const auto Store = OtevriNastaveni(Jmeno);
-    for (QLineEdit* Pole : Edit) {
-        const int Tag = Pole->property("Tag").toInt();
-        if (Tag <= 0) continue;
-        Pole->setText(Store->readString(Sekce, Klic(Tag), Pole->text()));
-        // A long text shows its beginning.
-        Pole->setCursorPosition(0);
-    }
+    CtiTextyPoli(*OtevriNastaveni(Jmeno), Sekce, Edit, Klic);
 }
 
 bool TPametTextu::Zobraz()

@@ -2,6 +2,7 @@
 
 #include "app/OdlozenaAkce.h"
 #include "app/akce.h"
+#include "app/fInfOkno.h"
 #include "app/fKvz.h"
 #include "app/fNastavZobrazeni.h"
 #include "document/BrowseGrid.h"
@@ -10,6 +11,7 @@
 #include "document/HlaseniVypoctu.h"
 #include "document/Nastaveni.h"
 #include "document/NastaveniOkna.h"
+#include "document/NastaveniProgramu.h"
 #include "document/Sdilene.h"
 #include "document/Soubor.h"
 #include "platform/UiNotify.h"
@@ -100,6 +102,7 @@ TVstData::TVstData()
     PripojZmeny();
     PripojHlavniOkno();
     FormCreate();
+    PripojPrikazySouboru();
     m_Panely = std::make_unique<TPanelyVstData>(
         [this] { return RozmeryPanelu(); }, [this](const TVelikostiPanelu& V) { NastavRozmeryPanelu(V); });
     qApp->installEventFilter(this);
@@ -222,18 +225,8 @@ void TVstData::FormCreate()
     } catch (const platform::SettingsError& Chyba) {
         ZobrazChybu(QString::fromUtf8(Chyba.what()));
     }
-    // The autosave period of the program settings.
-    try {
-        const auto Store = OtevriNastaveni(QLatin1String(KlicNastaveni));
-        bool cislo = false;
-        const int minuty =
-            Store->readString(QStringLiteral("PRG"), QStringLiteral("delkaAUTO"), QStringLiteral("5"))
-                .trimmed()
-                .toInt(&cislo);
-        NastavDelkuAUTO(cislo ? minuty : 5);
-    } catch (const platform::SettingsError&) {
-        NastavDelkuAUTO(5);
-    }
+    // The autosave period of the program settings, which read it before this window exists.
+    NastavDelkuAUTO(NastaveniProgramu().DelkaAUTO);
     Timer1->start();
     UkazStranu(StranaPopPol);
 }
@@ -398,6 +391,13 @@ bool TVstData::DokumentZmenen() const
     return DataZmenena;
 }
 
+void TVstData::PriNecinnosti()
+{
+    if (!InfOkno) return;
+    InfOkno->NastavVstupniData(UdajeParcely(*GridPuvParc), UdajeParcely(*GridNovParc),
+                               UdajeParcely(*GridPozParc));
+}
+
 void TVstData::Aktualizace()
 {
     for (TBrowseGrid* g : {GridPuvParc, GridNovParc, GridSouParc, GridDilParc, GridPozParc, GridDilPoz})
@@ -425,7 +425,7 @@ void TVstData::FormActivate()
             a->setVisible(true);
     for (QAction* a : {Akce.PridejRadek, Akce.ZrusRadek, Akce.EditRadek})
         a->setVisible(true);
-    // The information window turns to its first page here once it is part of the program.
+    if (InfOkno) InfOkno->UkazVstupniData();
     AktualizujAkce();
 }
 

@@ -36,6 +36,7 @@ class TPanelyVstData;
 struct TPoziceOkna;
 struct TRamecZakazky;
 struct TVelikostiPanelu;
+struct TVysledekZakazky;
 
 namespace platform {
 class SettingsStore;
@@ -90,6 +91,8 @@ public:
 
     QString JmenoDokumentu() const override;
     bool DokumentZmenen() const override;
+    // Fills the information window's input page with the current parcels.
+    void PriNecinnosti() override;
 
     // Refreshes the six grids.
     void Aktualizace();
@@ -130,6 +133,21 @@ public:
     void NastavAutomatickeUlozeni(std::function<void()> Ulozeni);
     // Asked before the window (and so the program) closes: false keeps it open.
     void NastavDotazPredZavrenim(std::function<bool()> Dotaz);
+    // The job-file commands. ZalozNovy: false when the user kept the job as it is. UlozJako:
+    // false when nothing was written (cancelled or failed); the modified flag then stays.
+    bool ZalozNovy();
+    void Otevri(const QString& FileName = QString());
+    bool UlozJako(bool DotazNaJmeno, bool UlozAUTO);
+    TVysledekZakazky NactiData(const QString& FileName);
+    TVysledekZakazky ZapisData(const QString& FileName) const;
+    // The per-document settings beside a job file, written and read by the job's full name;
+    // they belong to the results window, which installs them.
+    void NastavNastaveniDokumentu(std::function<void(const QString&)> UlozINISouboru,
+                                  std::function<void(const QString&)> CtiINISouboru);
+    // Set by the compute command while it runs: the autosave skips its ticks meanwhile.
+    void NastavBehVypoctu(bool Bezi);
+    bool BeziVypocet() const { return m_BeziVypocet; }
+
     // Pastes the sibling program's area into the focused grid; installed with the main
     // window's paste shortcuts, until then "Vlož výměru Zarn" stays disabled.
     void NastavVkladaniZarnVymery(std::function<void()> Vlozeni);
@@ -254,6 +272,11 @@ private:
     void PouzijCekajiciRozmery();
     void VychoziRozlozeni();
     void PouzijPozici();
+    // The job-file commands' wiring and helpers.
+    void PripojPrikazySouboru();
+    void AutomatickeUlozeni();
+    void PoOtevreni(bool Nacteno);
+    bool ZalohujPredZapisem(const QString& Cesta, QString& Chyba);
 
     TOknoVstData* m_Okno = nullptr; // the frame tells when it goes first
     TOdlozenaAkce* m_Obnova = nullptr;
@@ -261,6 +284,14 @@ private:
     std::function<void()> m_AutomatickeUlozeni;
     std::function<bool()> m_DotazPredZavrenim;
     std::function<void()> m_VkladaniZarnVymery;
+    std::function<void(const QString&)> m_UlozINISouboru;
+    std::function<void(const QString&)> m_CtiINISouboru;
+    bool m_BeziVypocet = false;
+    int m_BeziPrikaz = 0; // a job-file command is running (it may wait on a question)
+    // The file the job was read from when that file holds more than the job can write back
+    // (another version, or not read whole): its first overwrite keeps a copy of it.
+    QString m_PuvodniSoubor;
+    int m_PuvodniVerze = 0;
     bool m_CekajiRozmery = false;
     std::array<int, 5> m_Rozmery{}; // Vert1, Vert2, Hor1, Hor2, Hor3 waiting for the first showing
     std::unique_ptr<TPanelyVstData> m_Panely;

@@ -1,10 +1,16 @@
-// Saving and loading a large job: 10,000 existing parcels with 30,000 KN parts, a few new
-// parcels, sets and ZE rows. The last line printed is
-// "parcels=N parts=N save_s=S load_s=S".
+// Saving, loading and computing a large job: 10,000 existing parcels with 30,000 KN parts, a
+// few new parcels, sets and ZE rows. The computation runs the averaging, the balancing and the
+// three tables in the order of the compute command, into plain result tables, every question
+// answered Yes so that it runs to its end. The last line printed is
+// "parcels=N parts=N save_s=S load_s=S compute_s=S".
 
+#include "document/IndexDilu.h"
+#include "document/KVXVymena.h"
 #include "document/RamecZakazky.h"
 #include "document/Sdilene.h"
 #include "document/Soubor.h"
+#include "platform/MessageBox.h"
+#include "results/TabulkaVysledku.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -103,6 +109,131 @@ void napln(TSoubor& doc, TRamecZakazky& ramec)
     ramec.Vyhotovitel = {QStringLiteral("Geodet")};
 }
 
+// Answers every question of the run with Yes (or OK) and counts them.
+class AnoNaVse : public platform::MessageResponder
+{
+public:
+    AnoNaVse() : m_predchozi(platform::messageResponder()) { platform::setMessageResponder(this); }
+    ~AnoNaVse() override { platform::setMessageResponder(m_predchozi); }
+    AnoNaVse(const AnoNaVse&) = delete;
+    AnoNaVse& operator=(const AnoNaVse&) = delete;
+    platform::MessageButton answer(const platform::Message& m) override
+    {
+        ++Dotazu;
+        return m.buttons.testFlag(platform::MessageButton::Yes) ? platform::MessageButton::Yes
+                                                                : platform::MessageButton::Ok;
+    }
+    int Dotazu = 0;
+
+private:
+    platform::MessageResponder* m_predchozi;
+};
+
+struct TVysledkyVypoctu
+{
+    TTabulkaVysledku Vypocet, Vykaz, BPEJ;
+    TKVXDokument KVX;
+    TColNabyvatel Nabyvatele;
+    ~TVysledkyVypoctu() { Nabyvatele.Vymaz(); }
+};
+
+// The compute command's sequence over the document's rows, without windows.
+void vypocti(TSoubor& doc, TVysledkyVypoctu& v)
+{
+    v.Vypocet.NastavDefTab(DefTabVyp());
+    v.Vykaz.NastavDefTab(DefTabVyk());
+    v.BPEJ.NastavDefTab(DefTabBPEJ());
+    doc.ColUHDP = std::make_unique<TColUHDP>();
+    doc.Bremeno = doc.ColDilParc->Count() == 0 ? 1 : 0;
+    PokracovatVypocet = true;
+    doc.Vystup.Grid = &v.Vypocet;
+    for (qsizetype i = 0; i < doc.ColNovParc->Count(); ++i)
+        doc.ColNovParc->Radek(i)->NulujStavNovParc();
+    for (qsizetype i = 0; i < doc.ColSouParc->Count(); ++i)
+        doc.ColSouParc->Radek(i)->NulujStavNovParc();
+    for (qsizetype i = 0; i < doc.ColPuvParc->Count(); ++i)
+        doc.ColPuvParc->Radek(i)->PredVypoctem();
+    for (qsizetype i = 0; i < doc.ColPozParc->Count(); ++i)
+        doc.ColPozParc->Radek(i)->PredVypoctem();
+    for (qsizetype i = 0; i < doc.ColDilPozParc->Count(); ++i)
+        doc.ColDilPozParc->Radek(i)->PredVypoctem();
+
+    const TIndexDilu index(doc);
+    for (qsizetype i = 0; i < doc.ColDilParc->Count(); ++i) {
+        TDilParc* d = doc.ColDilParc->Radek(i);
+        if (d->Prumeruj(index.DilyKN(d->PuvParc).size() == 1, false)) return;
+        if (index.DilyKN(d->NovParc).size() == 1 && d->VymDesetiny > 0) {
+            d->vym = 1;
+            d->VymDesetiny = 0;
+        }
+    }
+    SoucetPuvVym = 0;
+    SoucetNovVym = 0;
+    for (qsizetype i = 0; i < doc.ColSouParc->Count(); ++i)
+        doc.VyrNaNovou(doc.ColSouParc->Radek(i), false, true);
+    for (qsizetype i = 0; i < doc.ColNovParc->Count(); ++i)
+        doc.VyrNaNovou(doc.ColNovParc->Radek(i), false, false);
+    for (qsizetype i = 0; i < doc.ColPuvParc->Count() && PokracovatVypocet; ++i)
+        doc.VyrNaStarou(doc.ColPuvParc->Radek(i), false);
+    if (!PokracovatVypocet) return;
+    for (qsizetype i = 0; i < doc.ColNovParc->Count(); ++i)
+        doc.SestavDilci(doc.ColNovParc->Radek(i), false);
+
+    bool zeStop = false;
+    for (qsizetype i = 0; i < doc.ColDilPozParc->Count() && !zeStop; ++i) {
+        TDilPozParc* d = doc.ColDilPozParc->Radek(i);
+        zeStop = d->Prumeruj(index.DilyZE(d->PozParc).size() == 1 && d->PozParc->Data.Prepinac == 0);
+    }
+    if (!zeStop) {
+        SoucetPuvVym = 0;
+        SoucetNovVym = 0;
+        NulovaVymeraPoz = false;
+        doc.ColPozParc->UrciPrevahu();
+        for (qsizetype i = 0; i < doc.ColNovParc->Count(); ++i) {
+            TNovParc* n = doc.ColNovParc->Radek(i);
+            if (!index.DilyZE(n).isEmpty()) {
+                doc.VyrovnejPozNaNoveDily(n);
+                continue;
+            }
+            for (TAbstractRadka* d : index.DilyKN(n))
+                doc.VyrovnejPozNaNoveDily(d);
+        }
+        for (qsizetype i = 0; i < doc.ColPozParc->Count(); ++i)
+            doc.VyrovnejDilPozNaPoz(doc.ColPozParc->Radek(i));
+    }
+
+    doc.Vystup.Grid = &v.Vykaz;
+    SoucetPuvVym = 0;
+    SoucetNovVym = 0;
+    v.KVX.Zaloz();
+    doc.KVX = &v.KVX;
+    SeznamNabyvatelu = &v.Nabyvatele;
+    for (qsizetype i = 0; i < doc.ColPuvParc->Count(); ++i)
+        doc.SestavVykazVymer(doc.ColPuvParc->Radek(i));
+    for (qsizetype i = 0; i < doc.ColPozParc->Count(); ++i)
+        doc.SestavVykazPoz(doc.ColPozParc->Radek(i));
+    SeznamNabyvatelu = nullptr;
+
+    doc.Vystup.Grid = &v.BPEJ;
+    doc.BPEJRadkyRozdel.clear();
+    for (qsizetype i = 0; i < doc.ColDilParc->Count(); ++i)
+        doc.ColDilParc->Radek(i)->BPEJPredSestavenim();
+    for (qsizetype i = 0; i < doc.ColDilPozParc->Count(); ++i)
+        doc.ColDilPozParc->Radek(i)->BPEJPredSestavenim();
+    for (qsizetype i = 0; i < doc.ColDilParc->Count(); ++i)
+        doc.ColDilParc->Radek(i)->VyrovnejBPEJ();
+    for (qsizetype i = 0; i < doc.ColDilPozParc->Count(); ++i)
+        doc.ColDilPozParc->Radek(i)->VyrovnejBPEJ();
+    for (qsizetype i = 0; i < doc.ColNovParc->Count(); ++i)
+        doc.SestavBPEJ(doc.ColNovParc->Radek(i));
+    for (qsizetype i = 0; i < doc.ColPozParc->Count(); ++i)
+        doc.SestavBPEJPoz(doc.ColPozParc->Radek(i));
+    for (qsizetype i = 0; i < doc.ColDilParc->Count(); ++i)
+        doc.ColDilParc->Radek(i)->BPEJKontrola();
+    for (qsizetype i = 0; i < doc.ColDilPozParc->Count(); ++i)
+        doc.ColDilPozParc->Radek(i)->BPEJKontrola();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -137,18 +268,31 @@ int main(int argc, char** argv)
     t.start();
     const TVysledekZakazky v = CtiZakazku(cesta, doc, ramec);
     const double nacteni = t.nsecsElapsed() / 1e9;
-    GlobSoubor = nullptr;
     if (!v.Uspech()) {
+        GlobSoubor = nullptr;
         std::fprintf(stderr, "%s\n", qPrintable(v.Zprava));
         return 1;
     }
+
+    TVysledkyVypoctu vysledky;
+    AnoNaVse odpovedi;
+    t.restart();
+    vypocti(doc, vysledky);
+    const double vypocet = t.nsecsElapsed() / 1e9;
+    doc.Vystup.Grid = nullptr;
+    doc.KVX = nullptr;
+    doc.ColUHDP.reset();
+    GlobSoubor = nullptr;
+
     std::printf(
         "file_bytes=%lld new=%lld sets=%lld ze=%lld ze_parts=%lld\n",
         static_cast<long long>(QFileInfo(cesta).size()), static_cast<long long>(doc.ColNovParc->Count()),
         static_cast<long long>(doc.ColSouParc->Count()), static_cast<long long>(doc.ColPozParc->Count()),
         static_cast<long long>(doc.ColDilPozParc->Count()));
-    std::printf("parcels=%lld parts=%lld save_s=%.3f load_s=%.3f\n",
+    std::printf("vyp_rows=%d vyk_rows=%d bpej_rows=%d kvx_new=%d questions=%d\n", vysledky.Vypocet.RowCount(),
+                vysledky.Vykaz.RowCount(), vysledky.BPEJ.RowCount(), vysledky.KVX.PocetKN, odpovedi.Dotazu);
+    std::printf("parcels=%lld parts=%lld save_s=%.3f load_s=%.3f compute_s=%.3f\n",
                 static_cast<long long>(doc.ColPuvParc->Count()),
-                static_cast<long long>(doc.ColDilParc->Count()), ulozeni, nacteni);
+                static_cast<long long>(doc.ColDilParc->Count()), ulozeni, nacteni, vypocet);
     return 0;
 }

@@ -92,11 +92,37 @@ private:
     TPopisPolozky m_popis;
 };
 
-// A table of parts; the counting and balancing of part areas come with the computation.
+// Counts and area sums of a view of parts. Sums are wide: many large parts must not wrap.
+struct TPocSouc
+{
+    std::int64_t pGraf = 0;  // to be balanced, graphical
+    std::int64_t pOmer = 0;  // to be balanced, from measured dimensions
+    std::int64_t pSour = 0;  // to be balanced, from coordinates
+    std::int64_t pOdpoc = 0; // area by subtraction (stav 1)
+    std::int64_t pNevyr = 0; // kept out of the balancing (stav 2, 4, 32, 64)
+    std::int64_t pVsech = 0;
+    std::int64_t sGraf = 0, sOmer = 0, sSour = 0, sNevyr = 0;
+    std::int64_t sVsech = 0; // all of the above and the parts by subtraction
+};
+
+// A table of parts, with the counting and balancing of the parts of one parcel: of the
+// current filtered view, or of a list of parts that the caller found.
 class TAbstractColDil : public TAbstractCol
 {
 public:
     using TAbstractCol::TAbstractCol;
+
+    void SpoctiPocty(TPocSouc& PocSouc) const { SpoctiPocty(FiltrCol(), PocSouc); }
+    // Balances the view onto the area VyrVymera of method VyrZpu; ZeZaokr allows only the
+    // part by subtraction. False when the user let the group stay unbalanced.
+    bool VyrovnejVymery(std::int64_t VyrVymera, std::uint8_t VyrZpu, const TPocSouc& PocSouc,
+                        bool ZeZaokr) const
+    {
+        return VyrovnejVymery(FiltrCol(), VyrVymera, VyrZpu, PocSouc, ZeZaokr);
+    }
+    static void SpoctiPocty(const QList<TAbstractRadka*>& Dily, TPocSouc& PocSouc);
+    static bool VyrovnejVymery(const QList<TAbstractRadka*>& Dily, std::int64_t VyrVymera,
+                               std::uint8_t VyrZpu, const TPocSouc& PocSouc, bool ZeZaokr);
 };
 
 class TColPuvParc;

@@ -79,6 +79,8 @@ public:
 
     virtual double VratVymProZaok() const { return 0.0; }
     virtual QString VratDil(std::uint16_t Stavebni) const;
+    // Distributes the part's working area over its BPEJ units (their oprVym).
+    void VyrovnejBPEJ();
 };
 
 // Parcel numbers: stem, optionally "/" and subdivision; a "-" marks a building parcel.

@@ -55,6 +55,11 @@ public:
     std::int32_t BPEJVym(int i) const;
     void BPEJKontrola();
     void BPEJPredSestavenim();
+    // Copies the units of an existing parcel (their areas only with BPEJiVymery).
+    void KopirujBPEJ(const TPuvParc& Zdroj, bool BPEJiVymery);
+    // The working area out of the two computations; True when the user stops the computation.
+    // JeCela: the only part of its existing parcel; DKM: the digital-map mode.
+    bool Prumeruj(bool JeCela, bool DKM);
     void AktivaceFiltru() override;
     double VratVymProZaok() const override;
     QString VratDil(std::uint16_t Stavebni) const override;

@@ -64,6 +64,11 @@ public:
     std::int32_t BPEJVym(int i) const;
     void BPEJKontrola();
     void BPEJPredSestavenim();
+    // Resets the working fields of the last computation.
+    void PredVypoctem();
+    // The working area; True when the user stops. JeCela: the only part of its ZE parcel,
+    // which is not switched to correction.
+    bool Prumeruj(bool JeCela);
     void AktivaceFiltru() override {}
     QString VratDil(std::uint16_t Stavebni) const override;
 

@@ -1,5 +1,7 @@
 #include "document/NastaveniOkna.h"
 
+#include <QLineEdit>
+
 #include "document/HlaseniVypoctu.h"
 #include "document/Nastaveni.h"
 #include "platform/Tiskarna.h"
@@ -110,4 +112,24 @@ bool CtiTiskarnu(const QString& Jmeno, const QString& Sekce, const QString& Id)
         platform::applyDeviceMode(Printer, Mod);
     }
     return true;
+}
+
+void UlozTextyPoli(platform::SettingsStore& Store, const QString& Sekce, std::span<QLineEdit* const> Pole,
+                   QString (*Klic)(int))
+{
+    for (const QLineEdit* Edit : Pole) {
+        const int Tag = Edit->property("Tag").toInt();
+        if (Tag > 0) Store.writeString(Sekce, Klic(Tag), Edit->text());
+    }
+}
+
+void CtiTextyPoli(const platform::SettingsStore& Store, const QString& Sekce,
+                  std::span<QLineEdit* const> Pole, QString (*Klic)(int))
+{
+    for (QLineEdit* Edit : Pole) {
+        const int Tag = Edit->property("Tag").toInt();
+        if (Tag <= 0) continue;
+        Edit->setText(Store.readString(Sekce, Klic(Tag), Edit->text()));
+        Edit->setCursorPosition(0);
+    }
 }

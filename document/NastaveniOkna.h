@@ -6,6 +6,9 @@
 
 #include <QString>
 
+#include <span>
+
+class QLineEdit;
 class QWidget;
 
 // Writes "Leva", "Horni", "Sirka", "Vyska" and "Maximized"; a maximised window keeps its
@@ -23,3 +26,10 @@ void UlozTiskarnu(const QString& Jmeno, const QString& Sekce, const QString& Id)
 // (or none stored) gives the default printer with its own settings. False, after the error
 // box, only when no printer can be opened.
 bool CtiTiskarnu(const QString& Jmeno, const QString& Sekce, const QString& Id);
+
+// Texts of one-line fields kept under Klic(tag) of each field's "Tag" property (1 and up);
+// a field whose key is missing keeps its text, and a long text shows its beginning.
+void UlozTextyPoli(platform::SettingsStore& Store, const QString& Sekce, std::span<QLineEdit* const> Pole,
+                   QString (*Klic)(int));
+void CtiTextyPoli(const platform::SettingsStore& Store, const QString& Sekce,
+                  std::span<QLineEdit* const> Pole, QString (*Klic)(int));

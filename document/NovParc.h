@@ -51,6 +51,10 @@ public:
     bool Editace(int AktPolozka, bool JeNovyRadek) override;
     void AktivaceFiltru() override;
     void SpoctiDily(std::int32_t& Soucet) const override;
+    // Puts the computation fields into their starting state.
+    void NulujStavNovParc();
+    // Whether the BPEJ statement lists the parcel's soil-quality units (result layout options).
+    bool VypsatBPEJ() const;
 };
 
 class TSouParc : public TNovParc

@@ -45,6 +45,9 @@ public:
     void AktivaceFiltru() override;
     void SpoctiDily(std::int32_t& Soucet) const override;
 
+    // Resets the correction of the last computation.
+    void PredVypoctem();
+
     // The source code of the evidence: "PK", "GP" or "EN".
     QString VratZdroj() const;
     QString VratParcCisDruh() const { return Data.pc.str() + VratZdroj(); }

@@ -56,6 +56,9 @@ public:
     void AktivaceFiltru() override;
     void SpoctiDily(std::int32_t& Soucet) const override;
 
+    // Resets the computation fields and checks the method against the quality code.
+    void PredVypoctem();
+
     QString VratCisloKU() const;
     QString VratDruhCislovani() const;
 };

@@ -8,6 +8,8 @@ TSoubor* GlobSoubor = nullptr;
 bool PokracovatVypocet = false;
 std::int32_t SoucetPuvVym = 0;
 std::int32_t SoucetNovVym = 0;
+bool NulovaVymeraPoz = false;
+TColNabyvatel* SeznamNabyvatelu = nullptr;
 
 TSoubor::TSoubor()
 {

@@ -1,6 +1,7 @@
 #pragma once
 // The plan document: every table of a geometric plan while the program runs.
 
+#include "document/PoznamkyUHDP.h"
 #include "document/Tabulky.h"
 #include "document/Zaokrouhleni.h"
 #include "results/Vystup.h"
@@ -12,6 +13,7 @@
 #include <memory>
 
 class TDisk;
+class TKVXDokument;
 
 class TSoubor
 {
@@ -47,6 +49,25 @@ public:
     // this program reads (VerzeCtenychDat). False when the file ended inside the tables.
     bool Cti(TDisk& D);
 
+    // The computation table, written through Vystup. The builders find the parts of a
+    // parcel through the living TIndexDilu of this document (one is built for the call when
+    // none lives).
+    void VyrNaNovou(TNovParc* NaKterou, bool VyrovCisDily, bool JeSouParc);
+    void VyrNaStarou(TPuvParc* StaraParcela, bool DKM);
+    void SestavDilci(TNovParc* NovParc, bool DKM);
+    // NaKterou is a new parcel or a KN part.
+    void VyrovnejPozNaNoveDily(TAbstractRadka* NaKterou);
+    void VyrovnejDilPozNaPoz(TPozParc* DosPozParc);
+    void TiskNoveParcely(int Radek, TDilParc* C, bool VlozPuvCislo, bool PisDil);
+    void TiskDiluPoz(int Radek, TDilPozParc* DilPoz);
+    // The statement of areas.
+    void SestavVykazVymer(TPuvParc* VykPuvParc);
+    void SestavVykazPoz(TPozParc* VykPozParc);
+    void PridejNabyvatel(std::int32_t Cislo);
+    // The BPEJ statement.
+    void SestavBPEJ(TNovParc* BPEJNovParc);
+    void SestavBPEJPoz(TPozParc* BPEJPozParc);
+
     TColPuvParc* const ColPuvParc = m_puvParc.get();
     TColNovParc* const ColNovParc = m_novParc.get();
     TColSouParc* const ColSouParc = m_souParc.get();
@@ -63,7 +84,9 @@ public:
     TOdchylky09 OdchylkyKN09;
     TOdchylky09 OdchylkyPK09;
     // Correction footnotes; exist only while a computation runs.
-    std::unique_ptr<QStringList> ColUHDP;
+    std::unique_ptr<TColUHDP> ColUHDP;
+    // The exchange file of the results that the statements fill; not owned, null for none.
+    TKVXDokument* KVX = nullptr;
     bool JeN1 = false;
     TColPuvParc* const ColN1PuvParc = m_n1PuvParc.get();
     TColPuvParc* const ColNxParc = m_nxParc.get();
@@ -82,3 +105,9 @@ extern TSoubor* GlobSoubor;
 extern bool PokracovatVypocet;
 extern std::int32_t SoucetPuvVym;
 extern std::int32_t SoucetNovVym;
+// A ZE parcel without an area was met: the sum of the former state is incomplete and its
+// balance line is left out.
+extern bool NulovaVymeraPoz;
+// The acquirers listed under the statement; not owned (the compute command makes it), null
+// while none is made.
+extern TColNabyvatel* SeznamNabyvatelu;

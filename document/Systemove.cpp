@@ -97,3 +97,32 @@ void ZalohujSoubor(const QString& Soubor)
     }
     if (cil.commit()) QFile::setPermissions(zaloha, zdroj.permissions());
 }
+
+QString JmenoZalohyVerze(const QString& Soubor, int Verze)
+{
+    const QFileInfo info(Soubor);
+    const QString zaklad = info.suffix().isEmpty() ? info.fileName() : info.completeBaseName();
+    return info.dir().filePath(zaklad + QStringLiteral(".k") + QString::number(Verze));
+}
+
+bool ZalohujVerzi(const QString& Soubor, int Verze, QString* Chyba)
+{
+    if (!QFileInfo(Soubor).isFile()) return true;
+    const QString zaloha = JmenoZalohyVerze(Soubor, Verze);
+    const QFileInfo cil(zaloha);
+    // The first copy holds the file as that version wrote it; later ones would not.
+    if (cil.isFile()) return true;
+    QString duvod;
+    if (cil.exists()) {
+        duvod = QStringLiteral("v cestě je složka nebo jiný objekt");
+    } else {
+        // QFile::copy goes through a temporary file beside the target and never overwrites.
+        QFile zdroj(Soubor);
+        if (zdroj.copy(zaloha)) return true;
+        duvod = zdroj.errorString();
+    }
+    if (Chyba)
+        *Chyba = QStringLiteral("Záložní kopii %1 nelze vytvořit: %2")
+                     .arg(QDir::toNativeSeparators(zaloha), duvod);
+    return false;
+}

@@ -26,3 +26,11 @@ bool JeShift();
 // Copies Soubor to the same name with its last character replaced by "_" when backups are on
 // and the file exists; a failure is ignored, the save goes on.
 void ZalohujSoubor(const QString& Soubor);
+
+// The name that keeps a job file of another version: its extension becomes ".k" + the
+// version (plán.kvz → plán.k19).
+QString JmenoZalohyVerze(const QString& Soubor, int Verze);
+// Copies Soubor to that name, whatever the backup switch says; a copy made before is kept and
+// never overwritten. True when the copy is there or Soubor does not exist; false, with the
+// reason in Chyba, when it could not be made.
+bool ZalohujVerzi(const QString& Soubor, int Verze, QString* Chyba = nullptr);

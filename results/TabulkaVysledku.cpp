@@ -7,12 +7,7 @@ bool VysledkyZmeneny = false;
 
 TTabulkaVysledku::TTabulkaVysledku()
 {
-    m_radky.append(prazdnyRadek());
-}
-
-QList<TBunka> TTabulkaVysledku::prazdnyRadek() const
-{
-    return QList<TBunka>(m_pocetSloupcu);
+    m_pocetRadku = 1;
 }
 
 void TTabulkaVysledku::zmenenyRadky()
@@ -24,28 +19,44 @@ void TTabulkaVysledku::zmenenyRadky()
 void TTabulkaVysledku::NastavDefTab(const TDefTab& ADefTab)
 {
     m_defTab = ADefTab;
-    m_pocetSloupcu = ADefTab.PocSloupcu;
-    for (QList<TBunka>& radek : m_radky)
-        radek.resize(m_pocetSloupcu);
+    const int sloupcu = ADefTab.PocSloupcu;
+    QList<TBunka> bunky(qsizetype(m_pocetRadku) * sloupcu);
+    for (int r = 0; r < m_pocetRadku; ++r)
+        for (int c = 0; c < std::min(sloupcu, m_pocetSloupcu); ++c)
+            bunky[qsizetype(r) * sloupcu + c] = bunka(c, r);
+    m_bunky.swap(bunky);
+    m_pocetSloupcu = sloupcu;
 }
 
 void TTabulkaVysledku::NastavText(int Sloupec, int Radek, const QString& Text)
 {
-    m_radky[Radek][Sloupec].Text = Text;
+    bunka(Sloupec, Radek).Text = Text;
 }
 
 TGridOpt& TTabulkaVysledku::Opt(int Sloupec, int Radek)
 {
-    return m_radky[Radek][Sloupec].Opt;
+    return bunka(Sloupec, Radek).Opt;
 }
 
 void TTabulkaVysledku::PridejRadky(int Pocet)
 {
     if (Pocet <= 0) return;
-    m_radky.reserve(m_radky.size() + Pocet);
-    for (int i = 0; i < Pocet; ++i)
-        m_radky.append(prazdnyRadek());
+    m_pocetRadku += Pocet;
+    m_bunky.resize(qsizetype(m_pocetRadku) * m_pocetSloupcu);
     zmenenyRadky();
+}
+
+void TTabulkaVysledku::vyprazdniRadek(int Radek, bool Vse)
+{
+    for (int c = 0; c < m_pocetSloupcu; ++c) {
+        TBunka& b = bunka(c, Radek);
+        b.Text.clear();
+        b.Opt.Colx = -1;
+        if (!Vse) continue;
+        b.Opt.Podtrzeni = false;
+        b.Opt.Skrtnout = false;
+        b.Opt.Barva = QColor();
+    }
 }
 
 void TTabulkaVysledku::SmazRadky(int OdCisla, int DoCisla)
@@ -57,26 +68,21 @@ void TTabulkaVysledku::SmazRadky(int OdCisla, int DoCisla)
     int smazat = DoCisla - OdCisla + 1;
     if (smazat >= RowCount()) {
         // The grid keeps one row: row 0 is emptied but keeps its kind and page breaks.
-        for (TBunka& b : m_radky[0]) {
-            b.Text.clear();
-            b.Opt.Colx = -1;
-            b.Opt.Podtrzeni = false;
-            b.Opt.Skrtnout = false;
-            b.Opt.Barva = QColor();
-        }
-        m_radky.resize(1);
+        vyprazdniRadek(0, true);
+        m_pocetRadku = 1;
+        m_bunky.resize(m_pocetSloupcu);
         smazat = posledni;
     } else {
         if (DoCisla == posledni && KonecForm > 0 && KonecForm >= OdCisla) {
             // The row below the form stays, emptied.
-            for (TBunka& b : m_radky[posledni]) {
-                b.Text.clear();
-                b.Opt.Colx = -1;
-            }
+            vyprazdniRadek(posledni, false);
             --DoCisla;
             --smazat;
         }
-        if (smazat > 0) m_radky.remove(OdCisla, smazat);
+        if (smazat > 0) {
+            m_bunky.remove(qsizetype(OdCisla) * m_pocetSloupcu, qsizetype(smazat) * m_pocetSloupcu);
+            m_pocetRadku -= smazat;
+        }
     }
     if (OdCisla < KonecForm) KonecForm = std::max(KonecForm - smazat, OdCisla);
     zmenenyRadky();
@@ -87,38 +93,64 @@ void TTabulkaVysledku::Cisti()
     SmazRadky(0, RowCount() - 1);
 }
 
+bool TTabulkaVysledku::jePrazdny(int Radek) const
+{
+    for (int c = 0; c < m_pocetSloupcu; ++c) {
+        const TBunka& b = bunka(c, Radek);
+        if (b.Opt.Podtrzeni) return false;
+        for (const QChar z : b.Text)
+            if (z > QLatin1Char(' ')) return false;
+    }
+    return true;
+}
+
 void TTabulkaVysledku::SmazPrazdneRadky()
 {
-    const auto prazdny = [](const QList<TBunka>& radek) {
-        return std::none_of(radek.cbegin(), radek.cend(), [](const TBunka& b) {
-            return b.Opt.Podtrzeni ||
-                   std::any_of(b.Text.cbegin(), b.Text.cend(), [](QChar c) { return c > QLatin1Char(' '); });
-        });
-    };
-    // One notification for the whole sweep, not one per row.
-    const std::function<void()> poZmene = std::exchange(PoZmeneRadku, nullptr);
+    // One sweep with the same outcome as deleting the empty rows one by one from the bottom:
+    // the row below the form and the last remaining row stay, emptied.
+    QList<bool> ponechat(m_pocetRadku, true);
+    bool pod = true;  // every row below the current one went
     bool smazano = false;
-    for (int i = RowCount() - 1; i >= 0; --i) {
-        if (!prazdny(m_radky.at(i))) continue;
-        SmazRadky(i, i);
+    for (int i = m_pocetRadku - 1; i >= 0; --i) {
+        if (!jePrazdny(i)) {
+            pod = false;
+            continue;
+        }
         smazano = true;
+        if (pod && (i == 0 || (KonecForm > 0 && KonecForm >= i))) {
+            vyprazdniRadek(i, i == 0);
+            pod = false;
+            continue;
+        }
+        ponechat[i] = false;
+        if (i < KonecForm) KonecForm = std::max(KonecForm - 1, i);
     }
-    PoZmeneRadku = poZmene;
-    if (smazano && PoZmeneRadku) PoZmeneRadku();
+    if (!smazano) return;
+    QList<TBunka> bunky;
+    bunky.reserve(m_bunky.size());
+    int radku = 0;
+    for (int i = 0; i < m_pocetRadku; ++i) {
+        if (!ponechat[i]) continue;
+        for (int c = 0; c < m_pocetSloupcu; ++c) bunky.append(std::move(bunka(c, i)));
+        ++radku;
+    }
+    m_bunky.swap(bunky);
+    m_pocetRadku = radku;
+    zmenenyRadky();
 }
 
 void TTabulkaVysledku::UpdateGridOpt(const std::function<int(const QString&)>& SirkaTextu,
                                      const std::function<int(int)>& SirkaSloupce)
 {
-    for (QList<TBunka>& radek : m_radky) {
-        for (TBunka& b : radek)
-            b.Opt.Colx = -1;
+    for (int r = 0; r < m_pocetRadku; ++r) {
+        for (int c = 0; c < m_pocetSloupcu; ++c) bunka(c, r).Opt.Colx = -1;
         for (int c = 0; c < m_pocetSloupcu; ++c) {
-            if (radek.at(c).Text.isEmpty()) continue;
-            const int sirka = SirkaTextu(radek.at(c).Text);
+            // Measuring is the costly part: only a text with an empty cell beside it can run on.
+            if (bunka(c, r).Text.isEmpty() || c + 1 >= m_pocetSloupcu || !bunka(c + 1, r).Text.isEmpty()) continue;
+            const int sirka = SirkaTextu(bunka(c, r).Text);
             int pokryto = SirkaSloupce(c);
-            for (int d = c + 1; d < m_pocetSloupcu && pokryto < sirka && radek.at(d).Text.isEmpty(); ++d) {
-                radek[d].Opt.Colx = c;
+            for (int d = c + 1; d < m_pocetSloupcu && pokryto < sirka && bunka(d, r).Text.isEmpty(); ++d) {
+                bunka(d, r).Opt.Colx = c;
                 pokryto += SirkaSloupce(d);
             }
         }

@@ -52,13 +52,12 @@ public:
     void NastavDefTab(const TDefTab& ADefTab);
     const TDefTab& DefTab() const { return m_defTab; }
 
-    int RowCount() const { return static_cast<int>(m_radky.size()); }
+    int RowCount() const { return m_pocetRadku; }
     int ColCount() const { return m_pocetSloupcu; }
-    const QString& Text(int Sloupec, int Radek) const { return m_radky.at(Radek).at(Sloupec).Text; }
+    const QString& Text(int Sloupec, int Radek) const { return bunka(Sloupec, Radek).Text; }
     void NastavText(int Sloupec, int Radek, const QString& Text);
-    const TGridOpt& Opt(int Sloupec, int Radek) const { return m_radky.at(Radek).at(Sloupec).Opt; }
+    const TGridOpt& Opt(int Sloupec, int Radek) const { return bunka(Sloupec, Radek).Opt; }
     TGridOpt& Opt(int Sloupec, int Radek);
-    const QList<TBunka>& Radek(int Radek) const { return m_radky.at(Radek); }
 
     // Appends rows of empty cells.
     void PridejRadky(int Pocet);
@@ -80,10 +79,15 @@ public:
     std::function<void()> PoZmeneRadku;
 
 private:
-    QList<TBunka> prazdnyRadek() const;
+    const TBunka& bunka(int Sloupec, int Radek) const { return m_bunky.at(qsizetype(Radek) * m_pocetSloupcu + Sloupec); }
+    TBunka& bunka(int Sloupec, int Radek) { return m_bunky[qsizetype(Radek) * m_pocetSloupcu + Sloupec]; }
+    bool jePrazdny(int Radek) const;
+    void vyprazdniRadek(int Radek, bool Vse);
     void zmenenyRadky();
 
     TDefTab m_defTab;
     int m_pocetSloupcu = 0;
-    QList<QList<TBunka>> m_radky;
+    // Row after row in one list: a long table is one allocation, not one per row.
+    QList<TBunka> m_bunky;
+    int m_pocetRadku = 0;
 };

@@ -236,8 +236,8 @@ TEST_F(AkceVHlavnimOkneTest, SharedActionsTakeTheirPlacesInTheMenus)
     const QStringList okno = Texty(MainForm->MenuVstData(TMenuVstData::Okno));
     EXPECT_EQ(okno.mid(0, 5), QStringList({"&Kaskáda", "&Nad sebe", "&Vedle sebe", "&Další", "—"}));
     const QStringList nastaveni = Texty(MainForm->MenuVstData(TMenuVstData::Nastaveni));
-    EXPECT_EQ(nastaveni.mid(0, 4), QStringList({"&Propojení dílů na příslušné parcely", "&Filtrovat díly",
-                                                "Pamět te&xtů...", "—"}));
+    EXPECT_EQ(nastaveni.mid(0, 5), QStringList({"&Propojení dílů na příslušné parcely", "&Filtrovat díly",
+                                                "Pamět te&xtů...", "Texty při opravách &výměr...", "—"}));
     EXPECT_EQ(nastaveni.last(), QStringLiteral("Zobrazení"));
 
     // One action only on each shortcut: two would be ambiguous and neither would fire.

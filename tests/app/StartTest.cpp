@@ -126,8 +126,9 @@ TEST(Formulare, TheProgramCreatesItsMainWindowAndFreesItLast)
     {
         TFormulareAplikace formulare;
         formulare.Vytvor(PoradiFormularu());
-        EXPECT_EQ(formulare.Vytvorene(), QStringList({"TMainForm", "TDataModule1", "TVstData", "TPametTextu",
-                                                      "TAboutBox", "TNastavZobrazeni"}));
+        EXPECT_EQ(formulare.Vytvorene(),
+                  QStringList({"TMainForm", "TNastavPRG", "TInfOkno", "TOdchyl", "TParVysl", "TDataModule1",
+                               "TVstData", "TPametTextu", "TOprTXT", "TAboutBox", "TNastavZobrazeni"}));
         ASSERT_NE(MainForm, nullptr);
         EXPECT_NE(GlobSoubor, nullptr);
     }

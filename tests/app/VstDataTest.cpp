@@ -8,6 +8,7 @@
 #include "app/fVstData.h"
 #include "document/BrowseGrid.h"
 #include "document/Nastaveni.h"
+#include "document/NastaveniProgramu.h"
 #include "document/RamecZakazky.h"
 #include "document/Sdilene.h"
 #include "document/Soubor.h"
@@ -193,11 +194,8 @@ TEST_F(VstDataTest, CommandsOfLaterWorkAreInPlaceButDisabled)
         QKeySequence klavesa;
     };
     const TAkceVstData& a = okno->Akce;
+    // The job-file commands are enabled by their own work (VstDataSouborTest).
     const Prikaz pozdejsi[] = {
-        {a.SoubNovy, "&Nový", QKeySequence(Qt::CTRL | Qt::Key_N)},
-        {a.SoubOtevri, "&Otevřít...", QKeySequence(Qt::CTRL | Qt::Key_O)},
-        {a.SoubUloz, "&Uložit", QKeySequence(Qt::CTRL | Qt::Key_S)},
-        {a.SoubUlozJako, "Uložit j&ako...", {}},
         {a.ExportTXT, "&Text...", {}},
         {a.ExportCSV, "&CSV dotčené pro katastr...", {}},
         {a.ImportZarn, "&Zarn DOS *.zds", {}},
@@ -696,12 +694,10 @@ TEST_F(VstDataTest, AutosaveRunsThePeriodOfTheProgramSettings)
     EXPECT_EQ(okno->Timer1->interval(), 300000);
     EXPECT_TRUE(okno->Timer1->isActive());
     okno.reset();
-    {
-        const auto store = OtevriNastaveni(QLatin1String(KlicNastaveni));
-        store->writeString("PRG", "delkaAUTO", "2");
-        store->flush();
-    }
+    // The program settings own the period: they read it before this window exists.
+    NastaveniProgramu().DelkaAUTO = 2;
     okno = std::make_unique<TVstData>();
+    NastaveniProgramu() = TNastaveniProgramu();
     EXPECT_EQ(okno->Timer1->interval(), 120000);
 
     int ulozeno = 0;

@@ -157,4 +157,40 @@ TEST_F(ZalohujSouborTest, AFailedCopyIsIgnored)
     EXPECT_EQ(QDir(slozka.path()).entryList(QDir::Files), QStringList{QStringLiteral("c.kvz")});
 }
 
+TEST_F(ZalohujSouborTest, TheNameOfAVersionsCopyReplacesTheLastExtension)
+{
+    const std::pair<const char*, const char*> pripady[] = {{"/data/plán.kvz", "/data/plán.k19"},
+                                                           {"/data/a.b.kvz", "/data/a.b.k19"},
+                                                           {"/data/bez", "/data/bez.k19"}};
+    for (const auto& [soubor, zaloha] : pripady)
+        EXPECT_EQ(JmenoZalohyVerze(QString::fromUtf8(soubor), 19), QString::fromUtf8(zaloha)) << soubor;
+}
+
+TEST_F(ZalohujSouborTest, AVersionsCopyIsMadeOnceWhateverTheSwitchAndNeverOverwritten)
+{
+    NastaveniProgramu().PrepinacZaloha = false;
+    ASSERT_TRUE(writeAll(cesta("plán.kvz"), "verze 19"));
+    EXPECT_TRUE(ZalohujVerzi(cesta("plán.kvz"), 19));
+    EXPECT_EQ(readAll(cesta("plán.k19")), QByteArray("verze 19"));
+
+    ASSERT_TRUE(writeAll(cesta("plán.kvz"), "verze 22"));
+    EXPECT_TRUE(ZalohujVerzi(cesta("plán.kvz"), 19));
+    EXPECT_EQ(readAll(cesta("plán.k19")), QByteArray("verze 19"));
+
+    // Nothing to keep is no failure.
+    EXPECT_TRUE(ZalohujVerzi(cesta("chybi.kvz"), 19));
+    EXPECT_FALSE(QFileInfo::exists(cesta("chybi.k19")));
+}
+
+TEST_F(ZalohujSouborTest, AVersionsCopyThatCannotBeMadeSaysWhere)
+{
+    ASSERT_TRUE(writeAll(cesta("d.kvz"), "d"));
+    ASSERT_TRUE(QDir(slozka.path()).mkdir(QStringLiteral("d.k20")));
+    QString chyba;
+    EXPECT_FALSE(ZalohujVerzi(cesta("d.kvz"), 20, &chyba));
+    EXPECT_TRUE(chyba.contains(QDir::toNativeSeparators(cesta("d.k20"))));
+    EXPECT_TRUE(QFileInfo(cesta("d.k20")).isDir());
+    EXPECT_EQ(readAll(cesta("d.kvz")), QByteArray("d"));
+}
+
 } // namespace

@@ -164,3 +164,30 @@ TEST_F(Vystup, TooWideTextsCoverTheEmptyCellsToTheirRight)
     EXPECT_EQ(tab.Opt(3, 0).Colx, -1); // not empty: the run stops
     EXPECT_EQ(tab.Opt(4, 0).Colx, -1);
 }
+
+TEST_F(Vystup, SweepingEmptyRowsEqualsDeletingThemOneByOne)
+{
+    // Tables of empty and filled rows with the form's end at various places, compared with the
+    // row-by-row deletion from the bottom.
+    for (unsigned vzor = 0; vzor < 64; ++vzor) {
+        for (const int konec : {0, 1, 3, 5, 6}) {
+            TTabulkaVysledku a, b;
+            for (TTabulkaVysledku* t : {&a, &b}) {
+                t->NastavDefTab(DefTabBPEJ());
+                t->PridejRadky(5);
+                for (int r = 0; r < 6; ++r)
+                    if (vzor & (1u << r)) t->NastavText(1, r, QString::number(r));
+                t->KonecForm = konec;
+            }
+            a.SmazPrazdneRadky();
+            for (int i = b.RowCount() - 1; i >= 0; --i) {
+                bool prazdny = true;
+                for (int c = 0; c < b.ColCount(); ++c) prazdny = prazdny && b.Text(c, i).trimmed().isEmpty();
+                if (prazdny) b.SmazRadky(i, i);
+            }
+            ASSERT_EQ(a.RowCount(), b.RowCount()) << vzor << " " << konec;
+            EXPECT_EQ(a.KonecForm, b.KonecForm) << vzor << " " << konec;
+            for (int r = 0; r < a.RowCount(); ++r) EXPECT_EQ(a.Text(1, r), b.Text(1, r)) << vzor << " " << konec;
+        }
+    }
+}
