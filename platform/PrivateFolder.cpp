@@ -55,6 +55,19 @@ QString privateFolder()
     return folder;
 }
 
+QString userMeetingFolder()
+{
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && QFileInfo(QString::fromLocal8Bit(runtime)).isDir()) {
+        const QString path = QString::fromLocal8Bit(runtime) + QStringLiteral("/katimor");
+        if (makePrivate(path)) return path + QLatin1Char('/');
+    }
+    // A fixed name in the shared temp folder is safe only while we own it and nobody else may
+    // enter it; a folder planted by someone else is refused.
+    const QString path = QDir::tempPath() + QStringLiteral("/katimor-") + QString::number(::getuid());
+    return makePrivate(path) ? path + QLatin1Char('/') : QString();
+}
+
 QString privateFile(const QString& name)
 {
     return privateFolder() + name;

@@ -14,4 +14,8 @@ QString privateFolder();
 // Absolute path of a file of that name in the private folder.
 QString privateFile(const QString& name);
 
+// A per-user folder with the same path in every process of the user, 0700: where programs
+// of the same user meet (the peers' sockets). Empty when no such folder can be made safely.
+QString userMeetingFolder();
+
 } // namespace platform
