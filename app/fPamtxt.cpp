@@ -1,5 +1,6 @@
 #include "app/fPamtxt.h"
 
+#include "document/DeseTextu.h"
 #include "document/Nastaveni.h"
 #include "document/NastaveniOkna.h"
 #include "document/Sdilene.h"
@@ -58,32 +59,15 @@ TPametTextu::TPametTextu(QWidget* parent) : QDialog(parent)
 
     RadioGroupText = new QGroupBox(QStringLiteral(" Text pro vložení: "), this);
     RadioGroupText->setObjectName(QStringLiteral("RadioGroupText"));
-    m_Volba = new QButtonGroup(this);
-    auto* Mrizka = new QGridLayout(RadioGroupText);
-    Mrizka->setColumnStretch(1, 1);
-    const int Sirka = fontMetrics().averageCharWidth() * 90;
-    for (int i = 0; i < PocetTextu; ++i) {
-        const int Tag = i + 1;
-        auto* Volba = new QRadioButton(Tag < 10 ? QStringLiteral("&%1").arg(Tag) : QStringLiteral("1&0"),
-                                       RadioGroupText);
-        m_Volba->addButton(Volba, i);
-        auto* Pole = new QLineEdit(RadioGroupText);
-        Pole->setObjectName(QStringLiteral("Edit%1").arg(Tag));
-        Pole->setProperty("Tag", Tag);
-        Pole->setMinimumWidth(Sirka);
-        Edit[i] = Pole;
-        Mrizka->addWidget(Volba, i, 0);
-        Mrizka->addWidget(Pole, i, 1);
-    }
+    const TDeseTextu Texty = VytvorDeseTextu(
+        RadioGroupText,
+        [](int Tag) { return Tag < 10 ? QStringLiteral("&%1").arg(Tag) : QStringLiteral("1&0"); },
+        fontMetrics().averageCharWidth() * 90);
+    m_Volba = Texty.Volba;
+    Edit = Texty.Edit;
     Edit[0]->setText(PrvniText());
     VyberText(0);
-
-    auto* Tlacitka = new QDialogButtonBox(this);
-    QPushButton* OK = Tlacitka->addButton(QStringLiteral("&OK"), QDialogButtonBox::AcceptRole);
-    OK->setDefault(true);
-    Tlacitka->addButton(QStringLiteral("Storno"), QDialogButtonBox::RejectRole);
-    connect(Tlacitka, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(Tlacitka, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox* Tlacitka = TlacitkaOKStorno(this);
 
     auto* Rozvrzeni = new QVBoxLayout(this);
     Rozvrzeni->addWidget(RadioGroupText);

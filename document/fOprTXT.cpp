@@ -1,5 +1,6 @@
 #include "document/fOprTXT.h"
 
+#include "document/DeseTextu.h"
 #include "document/HlaseniVypoctu.h"
 #include "document/Nastaveni.h"
 #include "document/NastaveniOkna.h"
@@ -62,32 +63,18 @@ TOprTXT::TOprTXT(QWidget* parent) : QDialog(parent)
 
     RadioGroup1 = new QGroupBox(QStringLiteral(" Text pro vložení: "), this);
     RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
-    m_Volba = new QButtonGroup(this);
-    auto* Mrizka = new QGridLayout(RadioGroup1);
-    Mrizka->setColumnStretch(1, 1);
+    const TDeseTextu Texty = VytvorDeseTextu(
+        RadioGroup1, [](int Tag) { return QString::fromUtf8(PolozkyVolby[Tag - 1]); },
+        fontMetrics().averageCharWidth() * 125);
+    m_Volba = Texty.Volba;
+    Edit = Texty.Edit;
     const TOpravneTexty Vychozi;
-    const int Sirka = fontMetrics().averageCharWidth() * 125;
-    for (int i = 0; i < PocetTextu; ++i) {
-        const int Tag = i + 1;
-        auto* Volba = new QRadioButton(QString::fromUtf8(PolozkyVolby[i]), RadioGroup1);
-        m_Volba->addButton(Volba, i);
-        auto* Pole = new QLineEdit(Vychozi.VratTextAuto(Tag), RadioGroup1);
-        Pole->setObjectName(QStringLiteral("Edit%1").arg(Tag));
-        Pole->setProperty("Tag", Tag);
-        Pole->setMinimumWidth(Sirka);
+    for (QLineEdit* Pole : Edit) {
+        Pole->setText(Vychozi.VratTextAuto(Pole->property("Tag").toInt()));
         Pole->setCursorPosition(0);
-        Edit[i] = Pole;
-        Mrizka->addWidget(Volba, i, 0);
-        Mrizka->addWidget(Pole, i, 1);
     }
     VyberText(0);
-
-    auto* Tlacitka = new QDialogButtonBox(this);
-    QPushButton* OK = Tlacitka->addButton(QStringLiteral("&OK"), QDialogButtonBox::AcceptRole);
-    OK->setDefault(true);
-    Tlacitka->addButton(QStringLiteral("Storno"), QDialogButtonBox::RejectRole);
-    connect(Tlacitka, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(Tlacitka, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox* Tlacitka = TlacitkaOKStorno(this);
 
     auto* Rozvrzeni = new QVBoxLayout(this);
     Rozvrzeni->addWidget(RadioGroup1);

@@ -1,5 +1,6 @@
 #include "results/fParVysl.h"
 
+#include "document/DeseTextu.h"
 #include "document/HlaseniVypoctu.h"
 #include "document/Nastaveni.h"
 #include "document/Sdilene.h"
@@ -88,16 +89,11 @@ TParVysl::TParVysl(QWidget* parent) : QDialog(parent), VyberPisma(&DialogPisma)
     VytvorVykaz(P);
     VytvorBPEJ(P);
 
-    auto* Tlacitka = new QDialogButtonBox(this);
+    QDialogButtonBox* Tlacitka = TlacitkaOKStorno(this);
     ButtonVychozi = Tlacitka->addButton(QStringLiteral("&Výchozí..."), QDialogButtonBox::ResetRole);
     ButtonVychozi->setObjectName(QStringLiteral("ButtonVychozi"));
     ButtonVychozi->setToolTip(QStringLiteral("Uložit jako výchozí parametry"));
     ButtonVychozi->setAutoDefault(false);
-    QPushButton* OK = Tlacitka->addButton(QStringLiteral("&OK"), QDialogButtonBox::AcceptRole);
-    OK->setDefault(true);
-    Tlacitka->addButton(QStringLiteral("Storno"), QDialogButtonBox::RejectRole);
-    connect(Tlacitka, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(Tlacitka, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(ButtonVychozi, &QPushButton::clicked, this, &TParVysl::UlozVychozi);
 
     auto* Rozvrzeni = new QVBoxLayout(this);
