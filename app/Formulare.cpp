@@ -8,9 +8,19 @@
 #include "app/fNastavZobrazeni.h"
 #include "app/fPamtxt.h"
 #include "app/fVstData.h"
+#include "document/fDruhy.h"
 #include "document/fOdchyl.h"
 #include "document/fOprTXT.h"
+#include "document/fTypStavby.h"
+#include "document/fedDilParc.h"
+#include "document/fedDilPozParc.h"
+#include "document/fedNabyvatel.h"
+#include "document/fedNovParc.h"
+#include "document/fedPozParc.h"
+#include "document/fedPuvParc.h"
+#include "results/fNahled.h"
 #include "results/fParVysl.h"
+#include "results/fVysledky.h"
 
 namespace {
 
@@ -47,9 +57,24 @@ std::unique_ptr<QObject> VytvorOprTXT()
     return Okno;
 }
 
+std::unique_ptr<QObject> VytvorVysledky()
+{
+    return std::make_unique<TVysledky>();
+}
+
 std::unique_ptr<QObject> VytvorVstData()
 {
-    return std::make_unique<TVstData>();
+    auto Okno = std::make_unique<TVstData>();
+    // The per-document settings beside a job file are the results window's.
+    if (Vysledky)
+        Okno->NastavNastaveniDokumentu(
+            [](const QString& Jmeno) {
+                if (Vysledky) Vysledky->UlozINISouboru(Jmeno);
+            },
+            [](const QString& Jmeno) {
+                if (Vysledky) Vysledky->CtiINISouboru(Jmeno);
+            });
+    return Okno;
 }
 
 std::unique_ptr<QObject> VytvorDataModule1()
@@ -71,6 +96,11 @@ std::unique_ptr<QObject> VytvorPametTextu()
     return Okno;
 }
 
+std::unique_ptr<QObject> VytvorNahled()
+{
+    return std::make_unique<TNahled>(MainForm);
+}
+
 std::unique_ptr<QObject> VytvorAboutBox()
 {
     return std::make_unique<TAboutBox>(MainForm);
@@ -81,6 +111,12 @@ std::unique_ptr<QObject> VytvorNastavZobrazeni()
     auto Okno = std::make_unique<TNastavZobrazeni>(MainForm);
     if (MainForm) MainForm->PripojNastavZobrazeni(*Okno);
     return Okno;
+}
+
+// The row dialogs and the two choosers: modal, owned by the main window.
+template <class TOkno> std::unique_ptr<QObject> VytvorDialog()
+{
+    return std::make_unique<TOkno>(MainForm);
 }
 
 // Each window takes its factory at its place here when it becomes part of the program.
@@ -95,16 +131,16 @@ constexpr TPolozkaFormulare g_poradi[] = {
     {"TFormKN_CUZK", nullptr},
     {"TDataModule1", &VytvorDataModule1},
     {"TDM3", nullptr},
-    {"TVysledky", nullptr},
+    {"TVysledky", &VytvorVysledky},
     {"TVstData", &VytvorVstData},
-    {"TedPuvParc", nullptr},
-    {"TedNovParc", nullptr},
-    {"TedSouParc", nullptr},
-    {"TedDilParc", nullptr},
-    {"TedPozParc", nullptr},
-    {"TedDilPozParc", nullptr},
-    {"TedNabyvatel", nullptr},
-    {"TNahled", nullptr},
+    {"TedPuvParc", &VytvorDialog<TedPuvParc>},
+    {"TedNovParc", &VytvorDialog<TedNovParc>},
+    {"TedSouParc", &VytvorDialog<TedSouParc>},
+    {"TedDilParc", &VytvorDialog<TedDilParc>},
+    {"TedPozParc", &VytvorDialog<TedPozParc>},
+    {"TedDilPozParc", &VytvorDialog<TedDilPozParc>},
+    {"TedNabyvatel", &VytvorDialog<TedNabyvatel>},
+    {"TNahled", &VytvorNahled},
     {"TExportdlg", nullptr},
     {"TPametTextu", &VytvorPametTextu},
     {"TfParam", nullptr},
@@ -113,8 +149,8 @@ constexpr TPolozkaFormulare g_poradi[] = {
     {"TOprTXT", &VytvorOprTXT},
     {"TPuvNovDotaz", nullptr},
     {"TPlanimetr", nullptr},
-    {"TTypStavby", nullptr},
-    {"TDruhy", nullptr},
+    {"TTypStavby", &VytvorDialog<TTypStavby>},
+    {"TDruhy", &VytvorDialog<TDruhy>},
     {"TdmCiselnik", nullptr},
     {"TedNovParcVyber", nullptr},
     {"TedPuvParcVyber", nullptr},

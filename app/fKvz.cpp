@@ -7,17 +7,23 @@
 #include "app/fInfOkno.h"
 #include "app/fNastavPRG.h"
 #include "app/fNastavZobrazeni.h"
+#include "app/fVstData.h"
+#include "document/BehVypoctu.h"
 #include "document/Nastaveni.h"
 #include "document/NastaveniOkna.h"
 #include "document/Sdilene.h"
 #include "document/Soubor.h"
 #include "document/Systemove.h"
+#include "document/VypisTabulky.h"
 #include "document/fOdchyl.h"
 #include "platform/MessageBox.h"
 #include "platform/Napoveda.h"
 #include "platform/PrivateFolder.h"
 #include "platform/Tiskarna.h"
 #include "platform/UiNotify.h"
+#include "results/MujGrid.h"
+#include "results/ParametryVysledku.h"
+#include "results/fVysledky.h"
 
 #include <QAbstractEventDispatcher>
 #include <QAction>
@@ -25,11 +31,13 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QResizeEvent>
+#include <QSaveFile>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QToolBar>
@@ -108,7 +116,8 @@ QList<QAction*> TActionListKVZ::Vsechny() const
             SpustISKN3,
             PRG,
             SpustOdchylky,
-            SpustInfOkno};
+            SpustInfOkno,
+            Vypocti};
 }
 
 // ---------------------------------------------------------------- the document
@@ -203,6 +212,11 @@ void TMainForm::VytvorAkce()
     L.SpustInfOkno = Nehotova("SpustInfOkno", QStringLiteral("&Informační okno (zap/vyp)"));
     L.SpustInfOkno->setCheckable(true);
 
+    L.Vypocti = Akce("Vypocti", QStringLiteral("&Vypočti"));
+    L.Vypocti->setToolTip(QStringLiteral("Vypočti výsledky"));
+    L.Vypocti->setStatusTip(QStringLiteral("Spuštění výpočtu výsledků"));
+    connect(L.Vypocti, &QAction::triggered, this, &TMainForm::VypoctiExecute);
+
     L.OknaKaskada = Akce("OknaKaskada", QStringLiteral("&Kaskáda"));
     connect(L.OknaKaskada, &QAction::triggered, m_MdiArea, &QMdiArea::cascadeSubWindows);
     L.OknaNadSebe = Akce("OknaNadSebe", QStringLiteral("&Nad sebe"));
@@ -274,6 +288,7 @@ void TMainForm::VytvorAkce()
         {L.SpustInfOkno, "73-Information_n"},
         {L.SPI, "44-KN"},
         {L.SpustISKN3, "53-ISKN"},
+        {L.Vypocti, "19-Run"},
     };
     for (const auto& [A, Ikona] : Ikony)
         A->setIcon(SbirkaIkon().Ikona(QLatin1String(Ikona)));
@@ -335,6 +350,9 @@ void TMainForm::VytvorBary()
     Nastroje->addAction(L.Vazby);
     Nastroje->widgetForAction(L.Filtr)->setObjectName(QStringLiteral("ButtonFiltr"));
     Nastroje->widgetForAction(L.Vazby)->setObjectName(QStringLiteral("ButtonVazby"));
+    Nastroje->addSeparator();
+    Nastroje->addAction(L.Vypocti);
+    ToolBar(TBary::Vysl)->addAction(L.Vypocti);
 }
 
 void TMainForm::VytvorStavovyRadek()
@@ -672,6 +690,44 @@ void TMainForm::showEvent(QShowEvent* Udalost)
     m_Zobrazeno = true;
     // After the window is on screen, so the command line may open dialogs over it.
     QMetaObject::invokeMethod(this, &TMainForm::FormShow, Qt::QueuedConnection);
+}
+
+// ---------------------------------------------------------------- the compute command
+
+void TMainForm::VypoctiExecute()
+{
+    // Not again while a run waits on one of its questions.
+    if (!GlobSoubor || !Vysledky || !VstData || VstData->BeziVypocet()) return;
+    TVysledky& v = *Vysledky;
+    if (!v.ZalozNoveVysl()) return;
+    v.UkazStranu(TVysledky::StranaPopPol);
+    v.DirVysl = GlobSoubor->Dir;
+    v.JmenoVysl = JmenoVysledku(GlobSoubor->Jmeno);
+    {
+        // Put back when the run ends, also by an error.
+        const TRezimVypoctu rezim(*GlobSoubor, TabulkyVysledku(), ParametryVysledku(),
+                                  VstData->GlobCisloLM->text(), VstData->GlobCisloLMPoz->text());
+        VstData->Vypocti();
+    }
+    v.UkazStranu(v.KontrolaPP() ? TVysledky::StranaVypocet : TVysledky::StranaPopPol);
+    // An editor left open would write its old text into the new table.
+    if (QWidget* f = QApplication::focusWidget(); f && v.GridVykaz->viewport()->isAncestorOf(f))
+        v.GridVykaz->reset();
+    v.UkazOkno();
+    v.NactiLogo();
+}
+
+bool TMainForm::VypoctiDoSouboru(const QString& Soubor)
+{
+    VypoctiExecute();
+    if (!Vysledky) return false;
+    const QString text = VypisTabulky(Vysledky->GridVypocet->Tabulka(), QStringLiteral("Vyp")) +
+                         VypisTabulky(Vysledky->GridVykaz->Tabulka(), QStringLiteral("Vyk")) +
+                         VypisTabulky(Vysledky->GridBPEJ->Tabulka(), QStringLiteral("BPEJ"));
+    QSaveFile f(Soubor);
+    if (!f.open(QIODevice::WriteOnly) || f.write(text.toUtf8()) < 0 || !f.commit()) return false;
+    VysledkyZmeneny = false;
+    return true;
 }
 
 void TMainForm::FormShow()

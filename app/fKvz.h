@@ -85,6 +85,7 @@ struct TActionListKVZ
     QAction* PRG = nullptr;
     QAction* SpustOdchylky = nullptr;
     QAction* SpustInfOkno = nullptr;
+    QAction* Vypocti = nullptr;
 
     QList<QAction*> Vsechny() const;
 };
@@ -145,6 +146,13 @@ public:
     // Status bar: panel 0 the hint, panel 1 the active document, panel 2 the active child's own.
     void NastavTextPanelu(int Panel, const QString& Text);
     QString TextPanelu(int Panel) const;
+
+    // The compute command: new results in the results window, filled from the document.
+    void VypoctiExecute();
+    // For the end-to-end test of the program: the compute command on the open job, then the
+    // three tables as text into the file Soubor, where the results count as saved. False when
+    // it cannot be written.
+    bool VypoctiDoSouboru(const QString& Soubor);
 
     // Runs once, after the window is first shown and every form exists.
     void FormShow();

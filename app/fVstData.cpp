@@ -8,6 +8,7 @@
 #include "document/BrowseGrid.h"
 #include "document/DilParc.h"
 #include "document/DilPozParc.h"
+#include "document/EditaceRadku.h"
 #include "document/HlaseniVypoctu.h"
 #include "document/Nastaveni.h"
 #include "document/NastaveniOkna.h"
@@ -219,6 +220,8 @@ void TVstData::FormCreate()
     Aktualizace();
     // Table changes refresh the grids once, after the operation that made them.
     platform::setGridRefreshHandler([this] { m_Obnova->Pozadej(); });
+    // Rows are edited in the dialogs of their classes.
+    NastavEditaciRadku(EditujRadekVDialogu);
     // The settings, with the defaults for new jobs.
     try {
         CtiINI(QLatin1String(KlicNastaveni));
@@ -362,6 +365,7 @@ TVstData::~TVstData()
     qApp->removeEventFilter(this);
     disconnect(qApp, nullptr, this, nullptr);
     platform::setGridRefreshHandler({});
+    NastavEditaciRadku({});
     try {
         UlozINI(QLatin1String(KlicNastaveni));
     } catch (const platform::SettingsError& Chyba) {

@@ -147,6 +147,8 @@ public:
     // Set by the compute command while it runs: the autosave skips its ticks meanwhile.
     void NastavBehVypoctu(bool Bezi);
     bool BeziVypocet() const { return m_BeziVypocet; }
+    // The run of the compute command: the document into the results window's three tables.
+    void Vypocti();
 
     // Pastes the sibling program's area into the focused grid; installed with the main
     // window's paste shortcuts, until then "Vlož výměru Zarn" stays disabled.
@@ -277,6 +279,8 @@ private:
     void AutomatickeUlozeni();
     void PoOtevreni(bool Nacteno);
     bool ZalohujPredZapisem(const QString& Cesta, QString& Chyba);
+    // The descriptive field into the results window, once a run wrote the statement.
+    void PrevezmiPopisnePole() const;
 
     TOknoVstData* m_Okno = nullptr; // the frame tells when it goes first
     TOdlozenaAkce* m_Obnova = nullptr;
@@ -303,6 +307,10 @@ private:
 
 // The input-data window while it exists.
 extern TVstData* VstData;
+
+// The three tables of the results window that a run fills; none without the window.
+struct TTabulkyVypoctu;
+TTabulkyVypoctu TabulkyVysledku();
 
 // Address of the public cadastral viewer named by the text of ButtonBPEJ (a setting, section
 // "VstData", key "AdresaNahlizeniKN").

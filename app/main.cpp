@@ -8,6 +8,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Napoveda.h"
 #include "platform/QtMessageResponder.h"
+#include "results/PapirTiskarny.h"
 
 #include <QTimer>
 
@@ -40,6 +41,8 @@ int main(int argc, char** argv)
     const TOdpovedi odpovedi;
     // Every VFK import shows its progress window.
     InstalujTeplomerImportuVFK();
+    // Pages drawn without a result grid (the paper forms) measure the real printer too.
+    InstalujPapirTiskarny();
 
     TFormulareAplikace formulare;
     try {
@@ -56,6 +59,25 @@ int main(int argc, char** argv)
     bool jeCislo = false;
     const int zavritZa = qEnvironmentVariableIntValue("KVZ_AUTOCLOSE_MS", &jeCislo);
     if (jeCislo && zavritZa >= 0) QTimer::singleShot(zavritZa, MainForm, &QWidget::close);
+    // For the end-to-end test only: the job of the command line is computed (after the main
+    // window has opened it) and the three tables are written into the named file.
+    const QString vypocet = qEnvironmentVariable("KVZ_TEST_VYPOCET");
+    if (!vypocet.isEmpty())
+        QMetaObject::invokeMethod(
+            MainForm,
+            [vypocet, jeCislo] {
+                QMetaObject::invokeMethod(
+                    MainForm,
+                    [vypocet, jeCislo] {
+                        // With a closing time of its own the window stays up until then.
+                        if (!MainForm->VypoctiDoSouboru(vypocet))
+                            QCoreApplication::exit(1);
+                        else if (!jeCislo)
+                            MainForm->close();
+                    },
+                    Qt::QueuedConnection);
+            },
+            Qt::QueuedConnection);
 
     return aplikace.exec();
 }

@@ -6,25 +6,46 @@
 
 namespace {
 
-Qt::Alignment Zarovnani(TTypSloupce Typ)
+// The marks of the screen only: page breaks along a row's top, the end of the form along the
+// bottom of the last row inside it.
+void KresliZnacky(QPainter& Painter, const TTabulkaVysledku& Tabulka, const QRect& R, int Radek)
 {
-    switch (Typ) {
-    case TTypSloupce::typParcela:
-    case TTypSloupce::typCentr:
-    case TTypSloupce::typDruh:
-        return Qt::AlignHCenter;
-    case TTypSloupce::typVymeraVyp:
-    case TTypSloupce::typVymeraVyk:
-    case TTypSloupce::typVymeraNov:
-        return Qt::AlignRight;
-    case TTypSloupce::typNic:
-    case TTypSloupce::typLeft:
-        break;
+    const TGridOpt& Opt0 = Tabulka.Opt(0, Radek);
+    if (Opt0.KonecStrA || Opt0.KonecStrM) {
+        Painter.setPen(QPen(Opt0.KonecStrA ? QColor(0, 176, 0) : QColor(230, 200, 0), 4, Qt::DotLine));
+        Painter.drawLine(R.left(), R.top() + 2, R.right(), R.top() + 2);
     }
-    return Qt::AlignLeft;
+    if (Tabulka.KonecForm > 0 && Radek == Tabulka.KonecForm - 1) {
+        Painter.setPen(QPen(Qt::red, 4, Qt::DotLine));
+        Painter.drawLine(R.left(), R.bottom() - 1, R.right(), R.bottom() - 1);
+    }
 }
 
 } // namespace
+
+TMujInplaceEdit::TMujInplaceEdit(QWidget* parent) : QLineEdit(parent)
+{
+    setFrame(false);
+    connect(this, &QLineEdit::textChanged, this, [this] { rozsir(); });
+}
+
+void TMujInplaceEdit::NastavSirkuBunky(int Sirka)
+{
+    m_sirkaBunky = Sirka;
+    rozsir();
+}
+
+void TMujInplaceEdit::moveEvent(QMoveEvent* event)
+{
+    QLineEdit::moveEvent(event);
+    rozsir();
+}
+
+void TMujInplaceEdit::rozsir()
+{
+    const int Sirka = std::max(m_sirkaBunky, fontMetrics().horizontalAdvance(text()) + 20);
+    if (Sirka != width()) resize(Sirka, height());
+}
 
 TKresleniBunky::TKresleniBunky(TMujGrid& Grid) : QStyledItemDelegate(&Grid), m_grid(Grid) {}
 
@@ -35,62 +56,35 @@ void TKresleniBunky::paint(QPainter* painter, const QStyleOptionViewItem& option
     const int Radek = index.row();
     const int Sloupec = index.column();
     if (Radek >= Tabulka.RowCount() || Sloupec >= Tabulka.ColCount()) return;
-    const TDefTab& DefTab = Tabulka.DefTab();
-    const TGridOpt& Opt = Tabulka.Opt(Sloupec, Radek);
     const QRect R = option.rect;
     const bool Aktualni = option.state.testFlag(QStyle::State_HasFocus);
-    const bool Vybrana = option.state.testFlag(QStyle::State_Selected) && !Aktualni;
+
+    TStavBunky Stav;
+    Stav.Vybrana = option.state.testFlag(QStyle::State_Selected) && !Aktualni;
+    Stav.Zvyrazneni = option.palette.color(QPalette::Highlight);
+    Stav.TextZvyrazneni = option.palette.color(QPalette::HighlightedText);
+    Stav.Okno = option.palette.color(QPalette::Base);
 
     painter->save();
     painter->setClipRect(R);
-    painter->setFont(m_grid.font());
-    const QFontMetrics Metriky(m_grid.font());
-    // Colours are for the screen only; the selection hides them.
-    if (Vybrana)
-        painter->fillRect(R, option.palette.highlight());
-    else if (Opt.Barva.isValid())
-        painter->fillRect(R, Opt.Barva);
+    TKresba& Kresba = m_grid.GrKresba;
+    Kresba.KrCanvas = painter;
+    // Right and bottom edge on the cell's last pixels, so its lines stay inside it.
+    const QRect Bunka(R.x(), R.y(), R.width() - 1, R.height() - 1);
+    m_grid.VykresliBunku(Kresba, Bunka, Sloupec, Radek, &Stav);
 
     // An empty cell shows the part of a too-wide text to its left that runs on into it.
-    int Zdroj = Sloupec;
-    if (Tabulka.Text(Sloupec, Radek).isEmpty() && Opt.Colx >= 0 && Opt.Colx < Sloupec) Zdroj = Opt.Colx;
-    const QString& Text = Tabulka.Text(Zdroj, Radek);
-    if (!Text.isEmpty()) {
+    const TGridOpt& Opt = Tabulka.Opt(Sloupec, Radek);
+    if (Tabulka.Text(Sloupec, Radek).isEmpty() && Opt.Colx >= 0 && Opt.Colx < Sloupec) {
         int Posun = 0;
-        for (int c = Zdroj; c < Sloupec; ++c)
+        for (int c = Opt.Colx; c < Sloupec; ++c)
             Posun += m_grid.columnWidth(c);
         const int Mrizka = m_grid.columnWidth(Sloupec) - R.width();
-        const int Okraj = Metriky.horizontalAdvance(QLatin1Char('X')) / 2;
-        QRect Misto(R.left() - Posun + Okraj, R.top(), m_grid.columnWidth(Zdroj) - Mrizka - 2 * Okraj,
-                    R.height());
-        const TTypSloupce Typ = Tabulka.Opt(Zdroj, Radek).Typ != TTypSloupce::typNic
-                                    ? Tabulka.Opt(Zdroj, Radek).Typ
-                                    : DefTab.TypSloupce.at(static_cast<std::size_t>(Zdroj));
-        Qt::Alignment Vodorovne = Zarovnani(Typ);
-        const int Sirka = Metriky.horizontalAdvance(Text);
-        if (Sirka > Misto.width()) {
-            // Too wide: from the left edge as it is, on into the empty cells to the right.
-            Vodorovne = Qt::AlignLeft;
-            Misto.setWidth(Sirka);
-        }
-        // The computation table stands its texts on the row's bottom line, as printed.
-        const Qt::Alignment Svisle =
-            DefTab.TypForm == TTypForm::typVypocet ? Qt::AlignBottom : Qt::AlignVCenter;
-        painter->setPen(option.palette.color(Vybrana ? QPalette::HighlightedText : QPalette::Text));
-        painter->drawText(Misto, static_cast<int>(Vodorovne | Svisle | Qt::TextSingleLine), Text);
+        const QRect Zdroj(R.x() - Posun, R.y(), m_grid.columnWidth(Opt.Colx) - Mrizka - 1, R.height() - 1);
+        m_grid.VykresliBunku(Kresba, Zdroj, Opt.Colx, Radek);
     }
-
-    painter->setPen(QPen(Qt::black, 1));
-    if (Opt.Podtrzeni) {
-        painter->drawLine(R.bottomLeft(), R.bottomRight());
-        if (Radek > 0 && Tabulka.Opt(Sloupec, Radek - 1).Podtrzeni)
-            painter->drawLine(R.topLeft(), R.topRight());
-    }
-    if (Opt.Skrtnout) {
-        const int h = Metriky.tightBoundingRect(QStringLiteral("6")).height() / 2;
-        const int y = DefTab.TypForm == TTypForm::typVypocet ? R.bottom() - h : R.center().y();
-        painter->drawLine(R.left() + h / 2, y, R.right() - h / 2, y);
-    }
+    KresliZnacky(*painter, Tabulka, R, Radek);
+    Kresba.KrCanvas = nullptr;
     painter->restore();
 
     if (Aktualni) {
@@ -100,4 +94,25 @@ void TKresleniBunky::paint(QPainter* painter, const QStyleOptionViewItem& option
         Fokus.backgroundColor = option.palette.color(QPalette::Base);
         m_grid.style()->drawPrimitive(QStyle::PE_FrameFocusRect, &Fokus, painter, &m_grid);
     }
+}
+
+QWidget* TKresleniBunky::createEditor(QWidget* parent, const QStyleOptionViewItem& /*option*/,
+                                      const QModelIndex& /*index*/) const
+{
+    auto* Editor = new TMujInplaceEdit(parent);
+    Editor->setFont(m_grid.font());
+    return Editor;
+}
+
+void TKresleniBunky::setEditorData(QWidget* editor, const QModelIndex& index) const
+{
+    m_grid.OldText = index.data(Qt::EditRole).toString();
+    if (auto* Editor = qobject_cast<QLineEdit*>(editor)) Editor->setText(m_grid.OldText);
+}
+
+void TKresleniBunky::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                                          const QModelIndex& /*index*/) const
+{
+    editor->setGeometry(option.rect);
+    if (auto* Editor = qobject_cast<TMujInplaceEdit*>(editor)) Editor->NastavSirkuBunky(option.rect.width());
 }

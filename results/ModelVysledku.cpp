@@ -21,12 +21,25 @@ QVariant TModelVysledku::data(const QModelIndex& index, int role) const
     if (!index.isValid() || index.row() >= m_tabulka.RowCount() || index.column() >= m_tabulka.ColCount())
         return {};
     // Everything else of a cell (its lines, colour, overflow) the grid paints from the table.
-    return role == Qt::DisplayRole ? QVariant(m_tabulka.Text(index.column(), index.row())) : QVariant();
+    return role == Qt::DisplayRole || role == Qt::EditRole
+               ? QVariant(m_tabulka.Text(index.column(), index.row()))
+               : QVariant();
 }
 
 Qt::ItemFlags TModelVysledku::flags(const QModelIndex& index) const
 {
-    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+    if (!index.isValid()) return Qt::NoItemFlags;
+    Qt::ItemFlags Priznaky = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (Zapis) Priznaky |= Qt::ItemIsEditable;
+    return Priznaky;
+}
+
+bool TModelVysledku::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (!index.isValid() || role != Qt::EditRole || !Zapis) return false;
+    if (index.row() >= m_tabulka.RowCount() || index.column() >= m_tabulka.ColCount()) return false;
+    if (Zapis(index.column(), index.row(), value.toString())) emit dataChanged(index, index);
+    return true;
 }
 
 void TModelVysledku::Obnov()

@@ -7,6 +7,8 @@
 
 #include <QAbstractTableModel>
 
+#include <functional>
+
 class TModelVysledku : public QAbstractTableModel
 {
     Q_OBJECT
@@ -17,6 +19,10 @@ public:
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+
+    // Stores an edited cell text (column, row, text); true when the cell changed.
+    std::function<bool(int, int, const QString&)> Zapis;
 
     // The table changed: rows appended at its end reach the views as inserted rows (cheap, and
     // the selection stays); any other change of its shape resets them; every cell is re-read.

@@ -1,8 +1,10 @@
 #include "results/MujGrid.h"
 
 #include "document/fOdchyl.h"
+#include "platform/Clipboard.h"
 #include "results/KresleniBunky.h"
 #include "results/ModelVysledku.h"
+#include "results/PapirTiskarny.h"
 #include "results/ParametryVysledku.h"
 
 #include <QHeaderView>
@@ -11,14 +13,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-// 0.1 mm in an inch.
-constexpr double DesetinMmNaPalec = 254.0;
-
-} // namespace
-
-TMujGrid::TMujGrid(QWidget* parent) : QTableView(parent), m_model(std::make_unique<TModelVysledku>(m_tabulka))
+TMujGrid::TMujGrid(QWidget* parent) : QTableView(parent), m_model(std::make_unique<TModelVysledku>(Tabulka()))
 {
     setModel(m_model.get());
     setItemDelegate(new TKresleniBunky(*this));
@@ -30,23 +25,38 @@ TMujGrid::TMujGrid(QWidget* parent) : QTableView(parent), m_model(std::make_uniq
         Zahlavi->setSectionResizeMode(QHeaderView::Fixed);
     }
     setSelectionMode(QAbstractItemView::ContiguousSelection);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                    QAbstractItemView::AnyKeyPressed);
     setWordWrap(false);
-    // Whatever changes the rows (writer, results file), the view follows at once; the page
-    // breaks will be recomputed here too once the grid is paged for printing.
-    m_tabulka.PoZmeneRadku = [this] { m_model->Obnov(); };
+    m_model->Zapis = [this](int Sloupec, int Radek, const QString& Text) {
+        if (!EditaceTabulky::VlozText(Tabulka(), Sloupec, Radek, Text)) return false;
+        UpdateGridOpt();
+        return true;
+    };
+    // Whatever changes the rows (writer, results file, editing), the view and the pages follow.
+    Tabulka().PoZmeneRadku = [this] { poZmeneRadku(); };
+    GrKresba.NastavRozl(this, m_zoom);
+    InstalujPapirTiskarny();
 }
 
 TMujGrid::~TMujGrid()
 {
     // The view lets go of the model before the model and the table go.
     setModel(nullptr);
-    m_tabulka.PoZmeneRadku = nullptr;
+    Tabulka().PoZmeneRadku = nullptr;
+    GrKresba.KrCanvas = nullptr;
+}
+
+void TMujGrid::poZmeneRadku()
+{
+    m_model->Obnov();
+    NastavKonceStr();
 }
 
 void TMujGrid::NastavDefTab(const TDefTab& ADefTab)
 {
-    m_tabulka.NastavDefTab(ADefTab);
+    Tabulka().NastavDefTab(ADefTab);
+    m_schranka = TSchrankaTabulky();
     m_model->Obnov();
     PrevezmiParametry();
     NastavZoom(0);
@@ -58,33 +68,38 @@ void TMujGrid::PrevezmiParametry()
     const TVyskyTabulky Vysky = VyskyTabulky(ParametryVysledku(), Typ);
     VysRad = Vysky.VysRad;
     VysPis = Vysky.VysPis;
+    RadekNaStr = std::max(1, DefTab().DelkaForm / std::max(1, VysRad));
     const TPismo& Pismo = PismoUdaju(ParametryVysledku(), Typ);
-    m_pismo = Pismo.Font;
+    PoZmenePisma(Pismo.Font, Pismo.Barva);
+    GrKresba.FontUdaje = Pismo.Font;
+    GrKresba.BarvaUdaje = Pismo.Barva;
+    NastavKonceStr();
+}
+
+void TMujGrid::PoZmenePisma(const QFont& Pismo, const QColor& Barva)
+{
+    m_pismo = Pismo;
     QPalette Paleta = palette();
-    Paleta.setColor(QPalette::Text, Pismo.Barva);
+    Paleta.setColor(QPalette::Text, Barva);
     setPalette(Paleta);
 }
 
-int TMujGrid::MX(int Delka) const
+void TMujGrid::PoZmeneStran()
 {
-    return static_cast<int>(std::lround(Delka * logicalDpiX() / DesetinMmNaPalec * m_zoom / 100.0));
-}
-
-int TMujGrid::MY(int Delka) const
-{
-    return static_cast<int>(std::lround(Delka * logicalDpiY() / DesetinMmNaPalec * m_zoom / 100.0));
+    viewport()->update();
 }
 
 void TMujGrid::NastavZoom(int Zmena)
 {
     m_zoom =
         static_cast<int>(std::clamp<long long>(static_cast<long long>(m_zoom) + Zmena, MinZoom, MaxZoom));
+    GrKresba.NastavRozl(this, m_zoom);
     const TDefTab& Def = DefTab();
     for (int i = 0; i < Def.PocSloupcu; ++i)
         setColumnWidth(i, std::max(1, MX(Def.XPlt.at(i + 1) - Def.XPlt.at(i))));
     verticalHeader()->setDefaultSectionSize(std::max(1, MY(VysRad)));
     QFont Pismo = m_pismo;
-    Pismo.setPixelSize(std::max(1, MY(static_cast<int>(std::lrint(VysPis * 1.4)))));
+    Pismo.setPixelSize(std::max(1, MY(static_cast<int>(std::lround(VysPis * 1.4)))));
     setFont(Pismo);
     // The widths changed, and with them what overflows.
     UpdateGridOpt();
@@ -93,7 +108,7 @@ void TMujGrid::NastavZoom(int Zmena)
 void TMujGrid::UpdateGridOpt()
 {
     const QFontMetrics Metriky(font());
-    m_tabulka.UpdateGridOpt([&Metriky](const QString& Text) { return Metriky.horizontalAdvance(Text); },
+    Tabulka().UpdateGridOpt([&Metriky](const QString& Text) { return Metriky.horizontalAdvance(Text); },
                             [this](int Sloupec) { return columnWidth(Sloupec); });
     viewport()->update();
 }
@@ -101,15 +116,133 @@ void TMujGrid::UpdateGridOpt()
 void TMujGrid::Obnov()
 {
     m_model->Obnov();
+    // Rows moved by hand carry their old automatic breaks with them.
+    NastavKonceStr();
     UpdateGridOpt();
+}
+
+void TMujGrid::scrollContentsBy(int dx, int dy)
+{
+    QTableView::scrollContentsBy(dx, dy);
+    // Texts running on from cells out of sight, and the lines of the page breaks, are drawn
+    // by their neighbours: what scrolled in is drawn whole.
+    viewport()->update();
+}
+
+TVyber TMujGrid::Vyber() const
+{
+    const QModelIndexList Bunky = selectionModel() ? selectionModel()->selectedIndexes() : QModelIndexList();
+    const QModelIndex Aktualni = currentIndex();
+    if (Bunky.isEmpty()) {
+        const int c = Aktualni.isValid() ? Aktualni.column() : 0;
+        const int r = Aktualni.isValid() ? Aktualni.row() : 0;
+        return {c, r, c, r};
+    }
+    TVyber V{Bunky.first().column(), Bunky.first().row(), Bunky.first().column(), Bunky.first().row()};
+    for (const QModelIndex& b : Bunky) {
+        V.Levy = std::min(V.Levy, b.column());
+        V.Pravy = std::max(V.Pravy, b.column());
+        V.Horni = std::min(V.Horni, b.row());
+        V.Dolni = std::max(V.Dolni, b.row());
+    }
+    return V;
+}
+
+void TMujGrid::VlozRadky()
+{
+    const TVyber V = Vyber();
+    EditaceTabulky::VlozRadky(Tabulka(), V.Horni, V.Vyska());
+    Obnov();
+}
+
+void TMujGrid::SmazVyber()
+{
+    EditaceTabulky::SmazVyber(Tabulka(), Vyber());
+    Obnov();
+}
+
+void TMujGrid::KopirujVyber()
+{
+    platform::setClipboardText(EditaceTabulky::KopirujVyber(Tabulka(), Vyber(), m_schranka));
+}
+
+void TMujGrid::VlozVyber()
+{
+    const QModelIndex Aktualni = currentIndex();
+    if (!Aktualni.isValid()) return;
+    if (EditaceTabulky::VlozVyber(Tabulka(), m_schranka, Aktualni.column(), Aktualni.row())) Obnov();
+}
+
+void TMujGrid::VyjmiVyber()
+{
+    KopirujVyber();
+    SmazVyber();
+}
+
+void TMujGrid::PrepniPodtrzeni()
+{
+    EditaceTabulky::PrepniPodtrzeni(Tabulka(), Vyber());
+    viewport()->update();
+}
+
+void TMujGrid::PrepniSkrtnout()
+{
+    EditaceTabulky::PrepniSkrtnout(Tabulka(), Vyber());
+    viewport()->update();
+}
+
+void TMujGrid::PrepniNovVym()
+{
+    EditaceTabulky::PrepniNovVym(Tabulka(), Vyber());
+    viewport()->update();
+}
+
+void TMujGrid::PrepniKonecStr()
+{
+    const QModelIndex Aktualni = currentIndex();
+    if (!Aktualni.isValid() || Tabulka().ColCount() == 0) return;
+    TGridOpt& Opt = Tabulka().Opt(0, Aktualni.row());
+    Opt.KonecStrM = !Opt.KonecStrM;
+    NastavKonceStr();
+}
+
+void TMujGrid::NastavKonecForm()
+{
+    const QModelIndex Aktualni = currentIndex();
+    if (!Aktualni.isValid()) return;
+    Tabulka().KonecForm = Aktualni.row();
+    VysledkyZmeneny = true;
+    viewport()->update();
+}
+
+void TMujGrid::VlozText(const QString& S)
+{
+    const QModelIndex Aktualni = currentIndex();
+    if (!Aktualni.isValid()) return;
+    if (EditaceTabulky::VlozText(Tabulka(), Aktualni.column(), Aktualni.row(), S)) Obnov();
+}
+
+bool TMujGrid::Hledej(const THledani& Hledani)
+{
+    const QModelIndex Aktualni = currentIndex();
+    int Sloupec = Aktualni.isValid() ? Aktualni.column() : 0;
+    int Radek = Aktualni.isValid() ? Aktualni.row() : 0;
+    if (!EditaceTabulky::Hledej(Tabulka(), Hledani, Sloupec, Radek)) return false;
+    setCurrentIndex(m_model->index(Radek, Sloupec));
+    return true;
+}
+
+bool TMujGrid::ExportTXT(QIODevice& F) const
+{
+    return EditaceTabulky::ExportTXT(Tabulka(), F);
 }
 
 void TMujGrid::Spocti(double& Soucet, double& Prumer)
 {
     const auto Ocisteny = [this](const QModelIndex& Bunka) {
-        if (!Bunka.isValid() || Bunka.row() >= m_tabulka.RowCount() || Bunka.column() >= m_tabulka.ColCount())
+        if (!Bunka.isValid() || Bunka.row() >= Tabulka().RowCount() || Bunka.column() >= Tabulka().ColCount())
             return QString();
-        QString Text = m_tabulka.Text(Bunka.column(), Bunka.row());
+        QString Text = Tabulka().Text(Bunka.column(), Bunka.row());
         Text.remove(QLatin1Char('(')).remove(QLatin1Char(')'));
         return Text;
     };

@@ -194,7 +194,7 @@ TEST_F(MainFormTest, CommandsOfWindowsNotYetBuiltAreThereButDisabled)
     const TActionListKVZ& l = okno->ActionListKVZ;
     for (QAction* a : l.Vsechny())
         ASSERT_NE(a, nullptr);
-    EXPECT_EQ(l.Vsechny().size(), 29);
+    EXPECT_EQ(l.Vsechny().size(), 30);
     for (QAction* a : {l.OknoVstupniData, l.OknoVysledky, l.VyslPrepni, l.EditParcely, l.SpustZPMZ,
                        l.SpustZadost, l.SpustVytRaz, l.Zobrazeni, l.EditPopPol, l.SPI, l.SpustISKN3})
         EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();

@@ -126,9 +126,13 @@ TEST(Formulare, TheProgramCreatesItsMainWindowAndFreesItLast)
     {
         TFormulareAplikace formulare;
         formulare.Vytvor(PoradiFormularu());
-        EXPECT_EQ(formulare.Vytvorene(),
-                  QStringList({"TMainForm", "TNastavPRG", "TInfOkno", "TOdchyl", "TParVysl", "TDataModule1",
-                               "TVstData", "TPametTextu", "TOprTXT", "TAboutBox", "TNastavZobrazeni"}));
+        EXPECT_EQ(
+            formulare.Vytvorene(),
+            QStringList({"TMainForm",    "TNastavPRG",      "TInfOkno",   "TOdchyl",       "TParVysl",
+                         "TDataModule1", "TVysledky",       "TVstData",   "TedPuvParc",    "TedNovParc",
+                         "TedSouParc",   "TedDilParc",      "TedPozParc", "TedDilPozParc", "TedNabyvatel",
+                         "TNahled",      "TPametTextu",     "TOprTXT",    "TTypStavby",    "TDruhy",
+                         "TAboutBox",    "TNastavZobrazeni"}));
         ASSERT_NE(MainForm, nullptr);
         EXPECT_NE(GlobSoubor, nullptr);
     }

@@ -4,6 +4,8 @@
 #include "results/MujGrid.h"
 #include "document/Sdilene.h"
 #include "document/fOdchyl.h"
+#include "platform/Clipboard.h"
+#include "results/KresleniBunky.h"
 #include "results/ParametryVysledku.h"
 #include "results/Vystup.h"
 
@@ -60,11 +62,11 @@ TEST_F(MujGridTest, TheLayoutGivesColumnsRowsAndFontAtTheZoom)
     EXPECT_EQ(Grid.model()->columnCount(), 13);
     EXPECT_EQ(Grid.model()->rowCount(), 1);
     EXPECT_FALSE(Grid.horizontalHeader()->isVisible());
-    // Column 2 runs from 240 to 450 (21 mm); a row is 9.783 mm, the font 1.4 × 2.5 mm.
-    const double NaPixel = Grid.logicalDpiX() / 254.0;
-    EXPECT_EQ(Grid.columnWidth(2), std::lround(210 * NaPixel));
-    EXPECT_EQ(Grid.rowHeight(0), std::lround(98 * Grid.logicalDpiY() / 254.0));
-    EXPECT_EQ(Grid.font().pixelSize(), std::lround(35 * Grid.logicalDpiY() / 254.0));
+    // Column 2 runs from 240 to 450 (21 mm); a row is 9.783 mm, the font 1.4 × 2.5 mm; device
+    // units are cut, as on paper.
+    EXPECT_EQ(Grid.columnWidth(2), 210 * Grid.logicalDpiX() / 254);
+    EXPECT_EQ(Grid.rowHeight(0), 98 * Grid.logicalDpiY() / 254);
+    EXPECT_EQ(Grid.font().pixelSize(), 35 * Grid.logicalDpiY() / 254);
 
     const int Sirka = Grid.columnWidth(2);
     const int Vyska = Grid.rowHeight(0);
@@ -87,7 +89,7 @@ TEST_F(MujGridTest, TheLayoutGivesColumnsRowsAndFontAtTheZoom)
     TMujGrid BPEJ;
     BPEJ.NastavDefTab(DefTabBPEJ());
     EXPECT_EQ(BPEJ.model()->columnCount(), 5);
-    EXPECT_EQ(BPEJ.columnWidth(4), std::lround(170 * NaPixel));
+    EXPECT_EQ(BPEJ.columnWidth(4), 170 * Grid.logicalDpiX() / 254);
 }
 
 TEST_F(MujGridTest, AStoredRowHeightOfZeroOrADamagedOneFallsBackToTheDefault)
@@ -225,4 +227,186 @@ TEST_F(MujGridTest, TheSumAndMeanTakeTheSelectedNumbers)
         EXPECT_DOUBLE_EQ(Prumer, p.Prumer) << qPrintable(p.Texty.join(u'|'));
         EXPECT_EQ(Odchylky.eVymera->text(), p.ProOdchylky.isEmpty() ? QStringLiteral("-") : p.ProOdchylky);
     }
+}
+
+namespace {
+
+void Vyber(TMujGrid& Grid, int Levy, int Horni, int Pravy, int Dolni)
+{
+    Grid.selectionModel()->setCurrentIndex(Bunka(Grid, Levy, Horni), QItemSelectionModel::NoUpdate);
+    Grid.selectionModel()->select(QItemSelection(Bunka(Grid, Levy, Horni), Bunka(Grid, Pravy, Dolni)),
+                                  QItemSelectionModel::ClearAndSelect);
+}
+
+void Napln(TMujGrid& Grid, int Radku)
+{
+    Grid.Tabulka().PridejRadky(Radku - Grid.Tabulka().RowCount());
+    for (int r = 0; r < Radku; ++r)
+        for (int c = 0; c < Grid.Tabulka().ColCount(); ++c)
+            Grid.Tabulka().NastavText(c, r, QStringLiteral("%1:%2").arg(r).arg(c));
+    Grid.Obnov();
+    VysledkyZmeneny = false;
+}
+
+} // namespace
+
+TEST_F(MujGridTest, TheGridsClipboardCopiesAndPastesWholeRowsThroughTheSelection)
+{
+    TMujGrid Grid;
+    Grid.NastavDefTab(DefTabVyp());
+    Napln(Grid, 12);
+
+    Vyber(Grid, 1, 2, 3, 3);
+    Grid.KopirujVyber();
+    EXPECT_EQ(platform::clipboardText(), QStringLiteral("2:1\t2:2\t2:3\r\n3:1\t3:2\t3:3\r\n"));
+    EXPECT_EQ(Grid.Schranka().ClipSirka, 3);
+    EXPECT_FALSE(VysledkyZmeneny);
+
+    Vyber(Grid, 0, 0, 12, 1);
+    Grid.KopirujVyber();
+    Grid.setCurrentIndex(Bunka(Grid, 0, 10));
+    Grid.VlozVyber();
+    EXPECT_EQ(Grid.model()->rowCount(), 14);
+    EXPECT_EQ(Bunka(Grid, 5, 10).data().toString(), QStringLiteral("0:5"));
+    EXPECT_EQ(Bunka(Grid, 5, 12).data().toString(), QStringLiteral("10:5"));
+    EXPECT_TRUE(VysledkyZmeneny);
+
+    // Cut: copied, then cleared; a selection over all columns deletes its rows.
+    Vyber(Grid, 0, 0, 12, 0);
+    Grid.VyjmiVyber();
+    EXPECT_EQ(Grid.model()->rowCount(), 13);
+    EXPECT_EQ(platform::clipboardText().left(4), QStringLiteral("0:0\t"));
+
+    // Rows inserted above the selection, as many as it has.
+    Vyber(Grid, 2, 4, 2, 6);
+    Grid.VlozRadky();
+    EXPECT_EQ(Grid.model()->rowCount(), 16);
+    EXPECT_TRUE(Bunka(Grid, 0, 4).data().toString().isEmpty());
+    EXPECT_EQ(Bunka(Grid, 0, 7).data().toString(), QStringLiteral("5:0"));
+}
+
+TEST_F(MujGridTest, TheCellEditorWidensItselfAndAStoredTextMarksTheResultsChanged)
+{
+    TMujGrid Grid;
+    Grid.NastavDefTab(DefTabVyp());
+    Napln(Grid, 3);
+    Grid.resize(900, 300);
+    Grid.show();
+    const QModelIndex Index = Bunka(Grid, 2, 1);
+    Grid.setCurrentIndex(Index);
+    Grid.edit(Index);
+    auto* Editor = Grid.findChild<TMujInplaceEdit*>();
+    ASSERT_NE(Editor, nullptr);
+    EXPECT_EQ(Grid.OldText, QStringLiteral("1:2"));
+    const QString Dlouhy = QStringLiteral("dlouhý text, který se do buňky nevejde");
+    Editor->setText(Dlouhy);
+    EXPECT_GE(Editor->width(), Editor->fontMetrics().horizontalAdvance(Dlouhy) + 20);
+
+    Grid.itemDelegate()->setModelData(Editor, Grid.model(), Index);
+    EXPECT_EQ(Grid.Tabulka().Text(2, 1), Dlouhy);
+    EXPECT_TRUE(VysledkyZmeneny);
+    VysledkyZmeneny = false;
+    Grid.VlozText(Dlouhy);
+    EXPECT_FALSE(VysledkyZmeneny);
+    Grid.VlozText(QStringLiteral("jiný"));
+    EXPECT_TRUE(VysledkyZmeneny);
+}
+
+TEST_F(MujGridTest, PageBreaksAndTheEndOfTheFormAreMarkedOnScreenOnly)
+{
+    TMujGrid Grid;
+    Grid.NastavDefTab(DefTabVyk());
+    Napln(Grid, 8);
+    Grid.resize(900, 400);
+    Grid.show();
+    const int Stran = Grid.DoStrany;
+
+    Grid.setCurrentIndex(Bunka(Grid, 0, 3));
+    Grid.PrepniKonecStr();
+    EXPECT_TRUE(Grid.Tabulka().Opt(0, 3).KonecStrM);
+    EXPECT_EQ(Grid.DoStrany, Stran + 1);
+    EXPECT_FALSE(VysledkyZmeneny);
+    Grid.setCurrentIndex(Bunka(Grid, 0, 5));
+    Grid.NastavKonecForm();
+    EXPECT_EQ(Grid.Tabulka().KonecForm, 5);
+    EXPECT_TRUE(VysledkyZmeneny);
+    Grid.setCurrentIndex(QModelIndex());
+    Grid.clearSelection();
+
+    const QImage Obraz = Grid.viewport()->grab().toImage();
+    const auto Barevnych = [&Obraz](const QRect& Oblast, auto Podminka) {
+        int Pocet = 0;
+        for (int y = Oblast.top(); y <= Oblast.bottom(); ++y)
+            for (int x = Oblast.left(); x <= Oblast.right(); ++x)
+                if (Podminka(Obraz.pixelColor(x, y))) ++Pocet;
+        return Pocet;
+    };
+    const auto Zluta = [](QColor c) { return c.red() > 200 && c.green() > 170 && c.blue() < 80; };
+    const auto Cervena = [](QColor c) { return c.red() > 200 && c.green() < 80 && c.blue() < 80; };
+    const QRect Zlom = Grid.visualRect(Bunka(Grid, 4, 3));
+    EXPECT_GT(Barevnych(QRect(Zlom.left(), Zlom.top(), Zlom.width(), 4), Zluta), Zlom.width() / 4);
+    const QRect Konec = Grid.visualRect(Bunka(Grid, 4, 4));
+    EXPECT_GT(Barevnych(QRect(Konec.left(), Konec.bottom() - 3, Konec.width(), 4), Cervena),
+              Konec.width() / 4);
+    EXPECT_EQ(Barevnych(Grid.visualRect(Bunka(Grid, 4, 6)), Cervena), 0);
+}
+
+TEST_F(MujGridTest, TheScreenDrawsCellsWithThePrintedLayout)
+{
+    TMujGrid Grid;
+    Grid.NastavDefTab(DefTabVyk());
+    Napln(Grid, 2);
+    Grid.Tabulka().NastavText(2, 0, QStringLiteral("2/1"));
+    Grid.Tabulka().NastavText(2, 1, QStringLiteral("2"));
+    Grid.Tabulka().KonecForm = 2;
+    Grid.NastavZoom(100);
+    Grid.resize(1400, 400);
+    Grid.setCurrentIndex(QModelIndex());
+    Grid.clearSelection();
+    Grid.show();
+    const QImage Obraz = Grid.viewport()->grab().toImage();
+    // The land type split by "/": a line across the middle of the cell.
+    const auto CaraUprostred = [&](int Radek) {
+        const QRect R = Grid.visualRect(Bunka(Grid, 2, Radek));
+        const int y = R.top() + R.height() / 2;
+        int Nejvic = 0;
+        for (int dy = -2; dy <= 2; ++dy) {
+            int Pocet = 0;
+            for (int x = R.left(); x <= R.right(); ++x)
+                if (qGray(Obraz.pixel(x, y + dy)) < 100) ++Pocet;
+            Nejvic = std::max(Nejvic, Pocet);
+        }
+        return Nejvic > R.width() * 3 / 4;
+    };
+    EXPECT_TRUE(CaraUprostred(0));
+    EXPECT_FALSE(CaraUprostred(1));
+}
+
+TEST_F(MujGridTest, SearchMakesTheFoundCellCurrent)
+{
+    TMujGrid Grid;
+    Grid.NastavDefTab(DefTabVyp());
+    Napln(Grid, 5);
+    Grid.Tabulka().NastavText(7, 3, QStringLiteral("Hledaná parcela"));
+    Grid.setCurrentIndex(Bunka(Grid, 0, 0));
+    EXPECT_TRUE(Grid.Hledej(THledani{QStringLiteral("hledaná"), false, false, true, false}));
+    EXPECT_EQ(Grid.currentIndex(), Bunka(Grid, 7, 3));
+    EXPECT_FALSE(Grid.Hledej(THledani{QStringLiteral("hledaná"), false, false, true, true}));
+    EXPECT_EQ(Grid.currentIndex(), Bunka(Grid, 7, 3));
+}
+
+TEST_F(MujGridTest, InsertedRowsLeaveTheAutomaticBreaksWhereThePagesEnd)
+{
+    TMujGrid Grid;
+    Grid.NastavDefTab(DefTabVyp());
+    Napln(Grid, 30);
+    ASSERT_EQ(Grid.RadekNaStr, 22);
+    ASSERT_TRUE(Grid.Tabulka().Opt(0, 22).KonecStrA);
+    Vyber(Grid, 0, 5, 3, 7);
+    Grid.VlozRadky();
+    QList<int> Konce;
+    for (int r = 0; r < Grid.Tabulka().RowCount(); ++r)
+        if (Grid.Tabulka().Opt(0, r).KonecStrA) Konce.append(r);
+    EXPECT_EQ(Konce, QList<int>{22});
+    EXPECT_EQ(Grid.DoStrany, 2);
 }

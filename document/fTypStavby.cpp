@@ -1,0 +1,53 @@
+#include "document/fTypStavby.h"
+
+TTypStavby* TypStavby = nullptr;
+
+namespace {
+
+QStringList Vyuziti(std::initializer_list<const char*> Polozky)
+{
+    QStringList seznam;
+    for (const char* p : Polozky)
+        seznam.append(QString::fromUtf8(p));
+    return seznam;
+}
+
+TStromVolby::TStrom StromTypu()
+{
+    return {
+        {QStringLiteral("1 č.p."),
+         Vyuziti({"zem.used", "byt.dům", "rod.dům", "shromaž.", "obchod", "ubyt.zař", "výroba", "zem.stav",
+                  "adminis.", "obč.vyb", "tech.vyb", "doprava", "garáž", "jiná st.", "víceúčel", "skleník"})},
+        {QStringLiteral("2 č.e."), Vyuziti({"rod.rekr", "shromaž.", "garáž"})},
+        {QStringLiteral("3 bez čp/če"),
+         Vyuziti({"shromaž.", "obchod", "ubyt.zař", "výroba", "zem.stav", "adminis.", "obč.vyb", "tech.vyb",
+                  "doprava", "garáž", "jiná st.", "víceúčel", "skleník"})},
+        {QStringLiteral("6 vod. dílo"), Vyuziti({"přehrada", "hráz př.", "hráz pod", "hráz ohr", "jez",
+                                                 "plav.úč.", "vodní el", "odkališ."})},
+        {QStringLiteral("7 s roz.jed"), {}},
+    };
+}
+
+} // namespace
+
+TTypStavby::TTypStavby(QWidget* parent) : TStromVolby(QStringLiteral("Typy staveb"), StromTypu(), parent)
+{
+    setObjectName(QStringLiteral("TypStavby"));
+    TypStavby = this;
+}
+
+TTypStavby::~TTypStavby()
+{
+    if (TypStavby == this) TypStavby = nullptr;
+}
+
+QString TTypStavby::TextTypu(const QString& Uzel, const QString& Rodic)
+{
+    QString kod, nazev;
+    if (Rodic.isEmpty()) {
+        RozdelUzel(Uzel, kod, nazev);
+        return nazev;
+    }
+    RozdelUzel(Rodic, kod, nazev);
+    return nazev + QLatin1Char('/') + Uzel;
+}

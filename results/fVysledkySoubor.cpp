@@ -1,0 +1,211 @@
+// The results window's files: new results, the results file, the per-document settings and
+// the exchange file for the sibling program.
+
+#include "app/SlozkaDialogu.h"
+#include "app/VolbaSouboru.h"
+#include "document/HlaseniVypoctu.h"
+#include "document/Sdilene.h"
+#include "document/Systemove.h"
+#include "platform/MessageBox.h"
+#include "results/MujGrid.h"
+#include "results/SouborVysledku.h"
+#include "results/fParVysl.h"
+#include "results/fVysledky.h"
+#include "results/fVysledkyImpl.h"
+
+#include <QFileInfo>
+#include <QLineEdit>
+
+namespace {
+
+const QString FiltrVysledku = QStringLiteral("Soubory výsledků (*.vsl)");
+
+void Varovani(const QString& Text)
+{
+    platform::ask(
+        {QStringLiteral("Varování"), Text, platform::MessageIcon::Warning, platform::MessageButton::Ok});
+}
+
+// A plain message box, captioned with the program's name.
+void Zprava(const QString& Text)
+{
+    platform::ask(
+        {QLatin1String(NazevProduktu), Text, platform::MessageIcon::None, platform::MessageButton::Ok});
+}
+
+QString Slozka(const QString& Soubor)
+{
+    const QFileInfo info(Soubor);
+    return info.absolutePath() + QLatin1Char('/');
+}
+
+TTabulkySouboru TabulkyOkna(TVysledky& V)
+{
+    return {&V.GridVypocet->Tabulka(), &V.GridVykaz->Tabulka(), &V.GridBPEJ->Tabulka()};
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- new results
+
+bool TVysledky::ZalozNoveVysl()
+{
+    if (VysledkyZmeneny) {
+        const platform::MessageButton odpoved = platform::ask(
+            {QStringLiteral("Dotaz"),
+             QStringLiteral("Mám soubor výsledků ") + JmenoVysl + QStringLiteral(" uložit?"),
+             platform::MessageIcon::Question,
+             platform::MessageButton::Yes | platform::MessageButton::No | platform::MessageButton::Cancel,
+             platform::MessageButton::Yes});
+        if (odpoved != platform::MessageButton::Yes && odpoved != platform::MessageButton::No) return false;
+        // A cancelled dialog or a failed save keeps the results as they are.
+        if (odpoved == platform::MessageButton::Yes && !UlozVysl(false)) return false;
+    }
+    if (JmenoVysl != QLatin1String(NoNameVsl)) UlozINISouboru(DirVysl + JmenoVysl);
+    for (TMujGrid* g : {GridVypocet, GridVykaz, GridBPEJ}) {
+        g->Tabulka().Cisti();
+        g->Tabulka().KonecForm = 0;
+        g->UpdateGridOpt();
+    }
+    VymazPP();
+    DirVysl.clear();
+    JmenoVysl = QLatin1String(NoNameVsl);
+    VysledkyZmeneny = false;
+    return true;
+}
+
+// ---------------------------------------------------------------- saving
+
+bool TVysledky::UlozVysl(bool Jako)
+{
+    const bool bezJmena = JmenoVysl == QLatin1String(NoNameVsl);
+    QString cesta = DirVysl + JmenoVysl;
+    if (Jako || bezJmena) {
+        QString navrh;
+        if (bezJmena) {
+            if (!PosledniSoubor.isEmpty())
+                navrh = ZmenPriponu(PosledniSoubor, QStringLiteral(".vsl"));
+            else if (!CisloPlanu->text().trimmed().isEmpty())
+                navrh = DirVysl + QString(CisloPlanu->text())
+                                      .replace(QLatin1Char('-'), QLatin1Char('_'))
+                                      .replace(QLatin1Char('/'), QLatin1Char('_'));
+            else
+                navrh = DirVysl + JmenoVysl;
+        } else {
+            navrh = d->PosledniDialog.isEmpty() ? cesta : d->PosledniDialog;
+        }
+        TDotazNaSoubor dotaz;
+        dotaz.Druh = TDotazNaSoubor::TDruh::Ulozit;
+        dotaz.Titulek = QStringLiteral("Uložení souboru výsledků");
+        dotaz.Filtry = {FiltrVysledku};
+        dotaz.IndexFiltru = 1;
+        dotaz.Slozka = PocatecniSlozkaDialogu();
+        dotaz.Jmeno = navrh;
+        dotaz.VychoziPripona = QStringLiteral("vsl");
+        d->PosledniDialog = navrh;
+        cesta = VolbaSouboru().Vyber(this, dotaz);
+        if (cesta.isEmpty()) return false;
+        d->PosledniDialog = cesta;
+    }
+
+    QString chyba;
+    if (!UlozSouborVysledku(
+            cesta, TabulkyOkna(*this),
+            [this] {
+                TPopPol p;
+                UlozPopPol(p);
+                return p;
+            }(),
+            chyba)) {
+        // The old file stays and the results stay modified, under their old name.
+        ZobrazChybu(QStringLiteral("Soubor ") + cesta + QStringLiteral(" nelze uložit.\n") + chyba);
+        return false;
+    }
+    DirVysl = Slozka(cesta);
+    JmenoVysl = QFileInfo(cesta).fileName();
+    PosledniSoubor = DirVysl + JmenoVysl;
+    VysledkyZmeneny = false;
+    if (KVXVypocteno) UlozKVX(ZmenPriponu(DirVysl + JmenoVysl, QStringLiteral(".kvx")));
+    return true;
+}
+
+// ---------------------------------------------------------------- opening
+
+void TVysledky::OtevriVysl(const QString& Jmeno)
+{
+    QString cesta = Jmeno;
+    if (cesta.isEmpty() || !QFileInfo(cesta).isFile()) {
+        TDotazNaSoubor dotaz;
+        dotaz.Druh = TDotazNaSoubor::TDruh::Otevrit;
+        dotaz.Titulek = QStringLiteral("Otevření souboru výsledků");
+        dotaz.Filtry = {FiltrVysledku};
+        dotaz.Slozka = PocatecniSlozkaDialogu();
+        cesta = VolbaSouboru().Vyber(this, dotaz);
+        if (cesta.isEmpty()) return;
+    }
+    if (ZalozNoveVysl()) {
+        TPopPol pop;
+        const TCteniVysledku cteni = CtiSouborVysledku(cesta, TabulkyOkna(*this), pop);
+        switch (cteni.Stav) {
+        case TStavCteniVysledku::Nacteno:
+            // A refused file does not give the results its name.
+            DirVysl = Slozka(cesta);
+            JmenoVysl = QFileInfo(cesta).fileName();
+            NactiPopPol(pop);
+            break;
+        case TStavCteniVysledku::NeniVysledky:
+            Varovani(QStringLiteral("Toto není soubor s výsledky pro program Katimor (WIN9.x)!"));
+            break;
+        case TStavCteniVysledku::NovejsiVerze:
+            Varovani(QStringLiteral("Pokus o načtení výsledků z novější verze programu Katimor!"));
+            break;
+        case TStavCteniVysledku::Poskozeno:
+        case TStavCteniVysledku::NelzeOtevrit:
+            ZobrazChybu(QStringLiteral("Soubor ") + cesta + QStringLiteral(" nelze načíst.\n") + cteni.Chyba);
+            break;
+        }
+        for (TMujGrid* g : {GridVypocet, GridVykaz, GridBPEJ})
+            g->UpdateGridOpt();
+        NactiLogo();
+        VysledkyZmeneny = false;
+        if (AktGrid) NastavAktGrid(AktGrid);
+    }
+    CtiINISouboru(DirVysl + JmenoVysl);
+}
+
+// ---------------------------------------------------------------- per-document settings
+
+void TVysledky::UlozINISouboru(const QString& Jmeno)
+{
+    // The lookup window keeps its own sections and its "_NKN.ini" beside this file once it
+    // is part of the program.
+    if (ParVysl) ParVysl->UlozINI(ZmenPriponu(Jmeno, QStringLiteral(".ini")));
+}
+
+void TVysledky::CtiINISouboru(const QString& Jmeno)
+{
+    if (ParVysl) ParVysl->CtiINI(ZmenPriponu(Jmeno, QStringLiteral(".ini")));
+}
+
+// ---------------------------------------------------------------- exchange file
+
+bool TVysledky::UlozKVX(const QString& Jmeno)
+{
+    QString chyba;
+    if (UlozSouborKVX(KVXFile, KVXSouborTemp, Jmeno, chyba)) return true;
+    ZobrazChybu(QStringLiteral("Soubor ") + Jmeno + QStringLiteral(" nelze uložit.\n") + chyba);
+    return false;
+}
+
+void TVysledky::PosliZarnExecute()
+{
+    if (!KVXVypocteno) {
+        Zprava(QStringLiteral("Nejprve je potřeba vypočítat výsledky s novými parcelami"));
+        return;
+    }
+    const QString soubor = VratTempCestu() + ZmenPriponu(JmenoVysl, QStringLiteral(".kvx"));
+    if (!UlozKVX(soubor)) return;
+    QString chyba;
+    if (!PredejKVXProgramuZarnW(soubor, chyba))
+        Zprava(QStringLiteral("Nepodařilo se připojit k programu Zarn - okno Parcely geometrického plánu."));
+}
