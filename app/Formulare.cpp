@@ -59,7 +59,16 @@ std::unique_ptr<QObject> VytvorOprTXT()
 
 std::unique_ptr<QObject> VytvorVysledky()
 {
-    return std::make_unique<TVysledky>();
+    auto Okno = std::make_unique<TVysledky>();
+    if (MainForm) MainForm->PripojVysledky(*Okno);
+    return Okno;
+}
+
+std::unique_ptr<QObject> VytvorDruhy()
+{
+    auto Okno = std::make_unique<TDruhy>(MainForm);
+    if (MainForm) MainForm->PripojDruhy(Okno->AkceDruhy);
+    return Okno;
 }
 
 std::unique_ptr<QObject> VytvorVstData()
@@ -150,7 +159,7 @@ constexpr TPolozkaFormulare g_poradi[] = {
     {"TPuvNovDotaz", nullptr},
     {"TPlanimetr", nullptr},
     {"TTypStavby", &VytvorDialog<TTypStavby>},
-    {"TDruhy", &VytvorDialog<TDruhy>},
+    {"TDruhy", &VytvorDruhy},
     {"TdmCiselnik", nullptr},
     {"TedNovParcVyber", nullptr},
     {"TedPuvParcVyber", nullptr},

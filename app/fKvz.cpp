@@ -36,11 +36,13 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QResizeEvent>
 #include <QSaveFile>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -49,12 +51,35 @@
 
 TMainForm* MainForm = nullptr;
 
+TUpDown::TUpDown(QWidget* parent) : QWidget(parent)
+{
+    auto* Rozvrzeni = new QVBoxLayout(this);
+    Rozvrzeni->setContentsMargins(0, 0, 0, 0);
+    Rozvrzeni->setSpacing(0);
+    const auto Sipka = [this, Rozvrzeni](Qt::ArrowType Smer, const char* Jmeno, int Krok) {
+        auto* B = new QToolButton(this);
+        B->setObjectName(QLatin1String(Jmeno));
+        B->setArrowType(Smer);
+        B->setAutoRaise(true);
+        // Held down, it keeps stepping.
+        B->setAutoRepeat(true);
+        B->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        connect(B, &QToolButton::clicked, this, [this, Krok] { emit Klik(Krok); });
+        Rozvrzeni->addWidget(B);
+        return B;
+    };
+    Nahoru = Sipka(Qt::UpArrow, "Nahoru", 1);
+    Dolu = Sipka(Qt::DownArrow, "Dolu", -1);
+}
+
 namespace {
 
 constexpr int NejmensiZvetseni = 80000;
 constexpr int KrokZvetseni = 10000;
 constexpr int NejmensiIkony = 16;
 constexpr int SirkyPanelu[] = {300, 300, 50};
+constexpr int KrokZoomuVysledku = 10;
+constexpr int ZoomyVysledku[] = {200, 150, 100, 75, 50};
 const char* const SeznamOkenVlastnost = "kvzSeznamOken";
 
 QString Klic()
@@ -82,6 +107,14 @@ private:
 void ZobrazChybu(const QString& Text)
 {
     platform::ask({QStringLiteral("Chyba"), Text, platform::MessageIcon::Error, platform::MessageButton::Ok});
+}
+
+// The settings menu's tools go before its first separator, after those already there.
+QAction* PrvniOddelovac(const QMenu& Menu)
+{
+    for (QAction* A : Menu.actions())
+        if (A->isSeparator()) return A;
+    return nullptr;
 }
 
 } // namespace
@@ -353,6 +386,37 @@ void TMainForm::VytvorBary()
     Nastroje->addSeparator();
     Nastroje->addAction(L.Vypocti);
     ToolBar(TBary::Vysl)->addAction(L.Vypocti);
+    VytvorZoomVysledku();
+}
+
+void TMainForm::VytvorZoomVysledku()
+{
+    // They wait off the bar until the results window puts its zoom buttons there.
+    QToolBar* Bar = ToolBar(TBary::Vysl);
+    m_LabelZoom = new QLabel(QStringLiteral(" 100%"), Bar);
+    m_LabelZoom->setObjectName(QStringLiteral("LabelZoom"));
+    m_LabelZoom->setAlignment(Qt::AlignCenter);
+    m_LabelZoom->setMinimumWidth(m_LabelZoom->fontMetrics().horizontalAdvance(QStringLiteral(" 400% ")));
+    m_LabelZoom->setCursor(Qt::PointingHandCursor);
+    m_LabelZoom->installEventFilter(this);
+    m_LabelZoom->hide();
+    m_UpDown2 = new TUpDown(Bar);
+    m_UpDown2->setObjectName(QStringLiteral("UpDown2"));
+    m_UpDown2->hide();
+    connect(m_UpDown2, &TUpDown::Klik, this,
+            [this](int Smer) { ZmenZoomVysledku(Smer * KrokZoomuVysledku); });
+
+    m_PopupMenu1 = new QMenu(this);
+    m_PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    for (const int Tag : ZoomyVysledku) {
+        QAction* A = m_PopupMenu1->addAction(QString::number(Tag) + QLatin1Char('%'));
+        A->setProperty("Tag", Tag);
+        // The item sets the zoom: it passes its value minus the table's current one.
+        connect(A, &QAction::triggered, this, [this, Tag] {
+            if (Vysledky && Vysledky->AktGrid) ZmenZoomVysledku(Tag - Vysledky->AktGrid->Zoom());
+        });
+    }
+    OsetriToolbary();
 }
 
 void TMainForm::VytvorStavovyRadek()
@@ -503,14 +567,43 @@ void TMainForm::PripojOpravneTexty(QAction* Akce)
 {
     // After the text memory, before the program settings.
     QMenu* Nastaveni = MenuVstData(TMenuVstData::Nastaveni);
-    QAction* Pred = nullptr;
-    for (QAction* A : Nastaveni->actions())
-        if (A->isSeparator()) {
-            Pred = A;
-            break;
-        }
-    Nastaveni->insertAction(Pred, Akce);
+    Nastaveni->insertAction(PrvniOddelovac(*Nastaveni), Akce);
     addAction(Akce);
+}
+
+void TMainForm::PripojDruhy(QAction* Akce)
+{
+    // After the correction texts, before the program settings.
+    QMenu* Nastaveni = MenuVstData(TMenuVstData::Nastaveni);
+    Nastaveni->insertAction(PrvniOddelovac(*Nastaveni), Akce);
+    addAction(Akce);
+}
+
+void TMainForm::PripojVysledky(TVysledky& Okno)
+{
+    const TAkceVysledky& A = Okno.Akce;
+    // The results' layout and printer settings open the settings menu of the input data.
+    QMenu* Nastaveni = MenuVstData(TMenuVstData::Nastaveni);
+    Nastaveni->insertActions(Nastaveni->actions().value(0), {A.VyslNastav, A.NastavTisk});
+
+    // The results' bar shares the tools and help menus.
+    QMenuBar* Bar = ActionMainMenuBar(TBary::Vysl);
+    Bar->addMenu(MenuVstData(TMenuVstData::Nastroje));
+    Bar->addMenu(MenuVstData(TMenuVstData::Napoveda));
+
+    // The label and the arrows right after the zoom buttons (once, however often this runs).
+    QToolBar* Nastroje = ToolBar(TBary::Vysl);
+    const QList<QAction*> Tlacitka = Nastroje->actions();
+    const bool UzTam = std::any_of(Tlacitka.begin(), Tlacitka.end(),
+                                   [&](QAction* T) { return Nastroje->widgetForAction(T) == m_LabelZoom; });
+    if (!UzTam) {
+        const qsizetype Zvetsit = Tlacitka.indexOf(A.VyslZvetsit);
+        QAction* Pred = Zvetsit >= 0 ? Tlacitka.value(Zvetsit + 1) : nullptr;
+        // Hidden while they waited, so their items would start hidden too.
+        Nastroje->insertWidget(Pred, m_LabelZoom)->setVisible(true);
+        Nastroje->insertWidget(Pred, m_UpDown2)->setVisible(true);
+    }
+    ObnovZoomVysledku(Okno);
 }
 
 void TMainForm::PripojSeznamOken(QMenu* Menu)
@@ -559,6 +652,7 @@ void TMainForm::NastavZvetseni(int NoveZvetseni)
         m_Zvetseni = NoveZvetseni;
         if (DataModule1) DataModule1->SVGIconVirtualImageList2.NastavVelikost(VelikostIkon2());
         OsetriToolbary();
+        if (Vysledky) Vysledky->NastavZoom(0);
     }
     emit ZvetseniZmeneno(m_Zvetseni);
 }
@@ -579,6 +673,8 @@ void TMainForm::OsetriToolbary()
 {
     for (QToolBar* Bar : m_ToolBary)
         Bar->setIconSize(QSize(m_VelikostIkon, m_VelikostIkon));
+    // The two arrows fit the height of a button.
+    if (m_UpDown2) m_UpDown2->setFixedSize(std::max(12, m_VelikostIkon * 2 / 3), m_VelikostIkon + 6);
 }
 
 // ---------------------------------------------------------------- help and settings
@@ -679,6 +775,41 @@ void TMainForm::ApplicationEvents1Idle()
     NastavTextPanelu(1, Dokument->JmenoDokumentu() +
                             (Dokument->DokumentZmenen() ? QStringLiteral(" (změna)") : QString()));
     Dokument->PriNecinnosti();
+    if (const auto* Okno = dynamic_cast<const TVysledky*>(Dokument)) ObnovZoomVysledku(*Okno);
+}
+
+// ---------------------------------------------------------------- zoom of the results
+
+void TMainForm::ZmenZoomVysledku(int Zmena)
+{
+    if (!Vysledky) return;
+    Vysledky->NastavZoom(Zmena);
+    ObnovZoomVysledku(*Vysledky);
+}
+
+void TMainForm::ObnovZoomVysledku(const TVysledky& Okno)
+{
+    if (Okno.AktGrid) {
+        const QString Text = QStringLiteral(" %1%").arg(Okno.AktGrid->Zoom());
+        if (m_LabelZoom->text() != Text) m_LabelZoom->setText(Text);
+    }
+    // The descriptive field has no zoom.
+    const bool Tabulka = Okno.AktualniStrana() != TVysledky::StranaPopPol;
+    m_LabelZoom->setEnabled(Tabulka);
+    m_UpDown2->setEnabled(Tabulka);
+}
+
+bool TMainForm::eventFilter(QObject* Objekt, QEvent* Udalost)
+{
+    // A click on the zoom label offers the fixed zooms under its lower left corner.
+    if (Objekt == m_LabelZoom && Udalost->type() == QEvent::MouseButtonRelease) {
+        const auto* Mys = static_cast<QMouseEvent*>(Udalost);
+        if (Mys->button() == Qt::LeftButton && m_LabelZoom->rect().contains(Mys->position().toPoint())) {
+            m_PopupMenu1->popup(m_LabelZoom->mapToGlobal(QPoint(0, m_LabelZoom->height())));
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(Objekt, Udalost);
 }
 
 // ---------------------------------------------------------------- showing and closing
@@ -756,6 +887,14 @@ void TMainForm::closeEvent(QCloseEvent* Udalost)
         }
     }
     Udalost->accept();
+    // The windows go with the results window active. Once round the children at most: a
+    // hidden results window is never reached.
+    const auto JsouVysledky = [this] {
+        const QMdiSubWindow* Aktivni = m_MdiArea->currentSubWindow();
+        return Vysledky && Aktivni && Aktivni->widget() == Vysledky;
+    };
+    for (qsizetype Kolo = m_MdiArea->subWindowList().size(); Kolo > 0 && !JsouVysledky(); --Kolo)
+        m_MdiArea->activateNextSubWindow();
 }
 
 // ---------------------------------------------------------------- window commands

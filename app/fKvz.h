@@ -21,6 +21,7 @@ class QMdiSubWindow;
 class QMenu;
 class QMenuBar;
 class QToolBar;
+class QToolButton;
 class TDataModule1;
 class TInfOkno;
 class TNastavPRG;
@@ -28,6 +29,7 @@ class TOdchyl;
 class TMujFormTabsBar;
 class TNastavZobrazeni;
 class TSoubor;
+class TVysledky;
 
 // The pairs of a menu bar and a tool bar; each MDI child shows its own pair when activated.
 enum class TBary
@@ -90,6 +92,21 @@ struct TActionListKVZ
     QList<QAction*> Vsechny() const;
 };
 
+// Two arrow buttons, one above the other: a step up or down.
+class TUpDown : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TUpDown(QWidget* parent = nullptr);
+
+    QToolButton* Nahoru = nullptr;
+    QToolButton* Dolu = nullptr;
+
+signals:
+    // +1 for the upper arrow, -1 for the lower one.
+    void Klik(int Smer);
+};
+
 class TMainForm : public QMainWindow
 {
     Q_OBJECT
@@ -116,6 +133,16 @@ public:
     void PripojInfOkno(TInfOkno& Okno);
     void PripojOdchyl(TOdchyl& Okno);
     void PripojOpravneTexty(QAction* Akce);
+    void PripojDruhy(QAction* Akce);
+    // The results window's settings commands, the shared menus on its bar and the zoom
+    // controls beside its zoom buttons.
+    void PripojVysledky(TVysledky& Okno);
+
+    // The zoom of the results window's current table on the results tool bar: the label shows
+    // it, the arrows step it by 10 percent, a click on the label offers fixed values.
+    QLabel* LabelZoom() const { return m_LabelZoom; }
+    TUpDown* UpDown2() const { return m_UpDown2; }
+    QMenu* PopupMenu1() const { return m_PopupMenu1; }
 
     // The display zoom in thousandths of a percent (100000 = 100 %). Every window created while
     // the program runs is shown at this zoom.
@@ -169,6 +196,7 @@ protected:
     bool event(QEvent* Udalost) override;
     void showEvent(QShowEvent* Udalost) override;
     void closeEvent(QCloseEvent* Udalost) override;
+    bool eventFilter(QObject* Objekt, QEvent* Udalost) override;
     QMenu* createPopupMenu() override { return nullptr; }
 
 private:
@@ -181,6 +209,10 @@ private:
     void Dlazdice(bool NadSebe);
     void UsporadejIkony();
     void ObnovSeznamOken(QMenu* Menu);
+    void VytvorZoomVysledku();
+    // Zoom of the results window's current table by Zmena percent, then shown on the label.
+    void ZmenZoomVysledku(int Zmena);
+    void ObnovZoomVysledku(const TVysledky& Okno);
 
     // Frees the document and forgets it program-wide, also when the window is not completed.
     struct TDrzitelSouboru
@@ -198,6 +230,9 @@ private:
     std::array<QToolBar*, PocetBaru> m_ToolBary{};
     std::array<QMenu*, PocetMenuVstData> m_MenuVstData{};
     std::array<QLabel*, 3> m_Panely{};
+    QLabel* m_LabelZoom = nullptr;
+    TUpDown* m_UpDown2 = nullptr;
+    QMenu* m_PopupMenu1 = nullptr;
     QPointer<QMdiSubWindow> OldMDIChild;
     QPointer<QMdiSubWindow> FPreviousMDIChild;
     QString m_PosledniPustenaVerze;

@@ -587,12 +587,7 @@ void TVstData::showEvent(QShowEvent* Udalost)
 void TVstData::PouzijPozici()
 {
     if (!m_Okno || !m_Pozice || !MainForm) return;
-    const QRect plocha = MainForm->MdiArea()->viewport()->rect();
-    QRect misto = m_Pozice->Okno;
-    if (misto.width() < 200 || misto.height() < 150) misto = plocha;
-    m_Okno->showNormal();
-    m_Okno->setGeometry(PrizpusobPlose(misto, plocha));
-    if (m_Pozice->Maximalizovano) m_Okno->showMaximized();
+    UmistiVMdi(*m_Okno, *m_Pozice, MainForm->MdiArea()->viewport()->rect());
 }
 
 // ---------------------------------------------------------------- change handlers

@@ -7,6 +7,7 @@
 
 #include "app/AutCBox.h"
 #include "app/MdiDokument.h"
+#include "app/PopisovePole.h"
 
 #include <QComboBox>
 #include <QList>
@@ -71,7 +72,7 @@ struct TAkceVstData
     QList<QAction*> Vsechny() const;
 };
 
-class TVstData : public QWidget, public TMdiDokument
+class TVstData : public QWidget, public TMdiDokument, public TOvladacePopPol
 {
     Q_OBJECT
 public:
@@ -188,36 +189,14 @@ public:
     QWidget* PanelDilPozParc = nullptr;
     QWidget* PanelPozParc = nullptr;
 
-    // The descriptive field.
-    QPlainTextEdit* Pro = nullptr;
-    QPlainTextEdit* Vyhotovitel = nullptr;
-    QLineEdit* CisloPlanu = nullptr;
-    TComboHistorie* Okres = nullptr;
-    TComboHistorie* Obec = nullptr;
-    TComboHistorie* KatUzemi = nullptr;
-    QLineEdit* MapList = nullptr;
-    TComboHistorie* Overil = nullptr;
-    TComboHistorie* OverilPol = nullptr;
-    QLineEdit* OverilDne = nullptr;
-    QLineEdit* OverilCislo = nullptr;
-    TComboHistorie* Potvrdil = nullptr;
-    TComboHistorie* PotvrdilPol = nullptr;
-    QLineEdit* PotvrdilDne = nullptr;
-    QLineEdit* PotvrdilCislo = nullptr;
-    TComboHistorie* Hranice = nullptr;
-    QLineEdit* CisloKU = nullptr;
-    QLabel* LogoImage = nullptr;
+    // The descriptive field: its controls shared with the results window are inherited, the
+    // aids of this window follow.
     QComboBox* ComboBox1 = nullptr;
     QGroupBox* GroupBoxVyber = nullptr;
     QList<QCheckBox*> UcelyVyber; // the check boxes of GroupBoxVyber, in their order
     QPushButton* ButtonVyber = nullptr;
     QPushButton* ButtonVyberOK = nullptr;
     QPushButton* ButtonVyberStorno = nullptr;
-    QPushButton* LogoVyber = nullptr;
-    QPushButton* ButtonOverilDne = nullptr;
-    QPushButton* ButtonPotvrdilDne = nullptr;
-    QPushButton* ButtonKU1 = nullptr;
-    QPushButton* ButtonKU2 = nullptr;
     QPushButton* ButtonOveril = nullptr;
     QPushButton* ButtonPotvrdil = nullptr;
     QPushButton* btImportZPX = nullptr;

@@ -2,7 +2,7 @@
 
 #include "app/fVstData.h"
 
-#include "app/fKalend.h"
+#include "app/PopisovePole.h"
 #include "document/BrowseGrid.h"
 #include "document/Sdilene.h"
 #include "platform/MessageBox.h"
@@ -21,36 +21,11 @@
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
-#include <QScrollArea>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace {
-
-// A memo as high as a given number of lines of its font, also after a zoom.
-class TMemo : public QPlainTextEdit
-{
-public:
-    TMemo(int Radku, QWidget* parent) : QPlainTextEdit(parent), m_Radku(Radku)
-    {
-        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        setTabChangesFocus(true);
-    }
-    QSize sizeHint() const override
-    {
-        const int vyska = fontMetrics().lineSpacing() * m_Radku + 2 * frameWidth() +
-                          static_cast<int>(2 * document()->documentMargin()) + 2;
-        return {QPlainTextEdit::sizeHint().width(), vyska};
-    }
-    QSize minimumSizeHint() const override { return {60, sizeHint().height()}; }
-
-private:
-    int m_Radku;
-};
-
-const QString TriTecky = QStringLiteral("...");
 
 // The purposes of a plan that the box can compose: the ready purposes of the combo together
 // with the purposes of a geometric plan that the cadastral decree lists.
@@ -101,53 +76,10 @@ QString TextBPEJ()
            AdresaNahlizeniDoKN() + QStringLiteral(" v části Informace z katastrálního území.");
 }
 
-QPushButton* tlacitko(const QString& Text, QWidget* parent, const char* Jmeno = nullptr)
-{
-    auto* b = new QPushButton(Text, parent);
-    if (Jmeno) b->setObjectName(QLatin1String(Jmeno));
-    b->setAutoDefault(false);
-    return b;
-}
-
-QPushButton* malyKnoflik(QWidget* parent, const char* Jmeno, const QString& Tip)
-{
-    QPushButton* b = tlacitko(TriTecky, parent, Jmeno);
-    b->setToolTip(Tip);
-    b->setFixedWidth(b->fontMetrics().horizontalAdvance(QStringLiteral(" ... ")) + 12);
-    return b;
-}
-
 // Its work comes with later parts of the program; until then the button is only in its place.
 void pozdeji(QPushButton* Tlacitko)
 {
     Tlacitko->setEnabled(false);
-}
-
-TComboHistorie* comboHistorie(QWidget* parent, const char* Jmeno, int Tag)
-{
-    auto* c = new TComboHistorie(parent);
-    c->setObjectName(QLatin1String(Jmeno));
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    c->setProperty("Tag", Tag);
-    c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    c->setMinimumContentsLength(12);
-    return c;
-}
-
-QLineEdit* edit(QWidget* parent, const char* Jmeno, int Tag)
-{
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QLatin1String(Jmeno));
-    if (Tag > 0) e->setProperty("Tag", Tag);
-    return e;
-}
-
-QLabel* popisek(const QString& Text, QWidget* Pro, QWidget* parent)
-{
-    auto* l = new QLabel(Text, parent);
-    if (Pro) l->setBuddy(Pro);
-    return l;
 }
 
 } // namespace
@@ -232,40 +164,13 @@ void TVstData::VytvorStranuParcely()
 
 void TVstData::VytvorStranuPopPol()
 {
-    TabPopPol = new QWidget(PageControl);
-    TabPopPol->setObjectName(QStringLiteral("TabPopPol"));
-    PageControl->addTab(TabPopPol, QStringLiteral("&7 - Popisové pole  "));
-    auto* posuvnik = new QScrollArea(TabPopPol);
-    posuvnik->setWidgetResizable(true);
-    posuvnik->setFrameShape(QFrame::NoFrame);
-    auto* obsah = new QWidget(posuvnik);
-    posuvnik->setWidget(obsah);
-    auto* l = new QVBoxLayout(TabPopPol);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->addWidget(posuvnik);
-
+    const TStranaPopPol strana = PridejStranuPopPol(PageControl, QStringLiteral("&7 - Popisové pole  "));
+    TabPopPol = strana.Strana;
+    QWidget* const obsah = strana.Obsah;
     auto* mriz = new QGridLayout;
-    mriz->setColumnStretch(1, 1);
-    int radek = 0;
-    const auto radekPole = [&](QLabel* Popisek, QWidget* Pole, QWidget* Vedle = nullptr) {
-        mriz->addWidget(Popisek, radek, 0, Qt::AlignRight | Qt::AlignTop);
-        mriz->addWidget(Pole, radek, 1, Qt::AlignTop);
-        if (Vedle) mriz->addWidget(Vedle, radek, 2, Qt::AlignLeft | Qt::AlignTop);
-        ++radek;
-    };
-    const auto vedleSebe = [obsah](std::initializer_list<QWidget*> Prvky) {
-        auto* w = new QWidget(obsah);
-        auto* h = new QHBoxLayout(w);
-        h->setContentsMargins(0, 0, 0, 0);
-        // The history combos take the room; labels and short edits keep their sizes.
-        for (QWidget* p : Prvky)
-            h->addWidget(p, qobject_cast<TComboHistorie*>(p) ? 1 : 0);
-        return w;
-    };
+    TStavbaPopPol stavba(*this, obsah, mriz);
 
-    Pro = new TMemo(5, obsah);
-    Pro->setObjectName(QStringLiteral("Pro"));
-    Pro->setProperty("Tag", 1);
+    Pro = VytvorMemo("Pro", 5, 1, obsah);
     ComboBox1 = new QComboBox(obsah);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     for (const char16_t* ucel : PripraveneUcely)
@@ -278,85 +183,26 @@ void TVstData::VytvorStranuPopPol()
     ComboBox1->view()->setMinimumWidth(500);
     connect(ComboBox1, &QComboBox::activated, this,
             [this](int Polozka) { Pro->setPlainText(ComboBox1->itemText(Polozka)); });
-    ButtonVyber = malyKnoflik(obsah, "ButtonVyber", QStringLiteral("Výběr účelů GP dle §78 KatV"));
+    ButtonVyber = VytvorMalyKnoflik(obsah, "ButtonVyber", QStringLiteral("Výběr účelů GP dle §78 KatV"));
     auto* ucely = new QWidget(obsah);
     auto* ucelyL = new QVBoxLayout(ucely);
     ucelyL->setContentsMargins(0, 0, 0, 0);
     ucelyL->addWidget(ComboBox1);
     ucelyL->addWidget(ButtonVyber);
     ucelyL->addStretch();
-    radekPole(popisek(QStringLiteral("GEOMETRICKÝ PLÁN pro"), Pro, obsah), Pro, ucely);
+    stavba.Radek(stavba.Popisek(QStringLiteral("GEOMETRICKÝ PLÁN pro"), Pro), Pro, ucely);
 
-    Vyhotovitel = new TMemo(4, obsah);
-    Vyhotovitel->setObjectName(QStringLiteral("Vyhotovitel"));
-    Vyhotovitel->setProperty("Tag", 2);
-    LogoVyber = tlacitko(QStringLiteral("Logo ..."), obsah, "LogoVyber");
-    LogoImage = new QLabel(obsah);
-    LogoImage->setObjectName(QStringLiteral("LogoImage"));
-    LogoImage->setFixedSize(160, 80);
-    LogoImage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    auto* logo = new QWidget(obsah);
-    auto* logoL = new QVBoxLayout(logo);
-    logoL->setContentsMargins(0, 0, 0, 0);
-    logoL->addWidget(LogoVyber, 0, Qt::AlignLeft);
-    logoL->addWidget(LogoImage);
-    radekPole(popisek(QStringLiteral("&Zhotovil:"), Vyhotovitel, obsah), Vyhotovitel, logo);
+    stavba.Zhotovitel();
     connect(LogoVyber, &QPushButton::clicked, this, &TVstData::VyberLoga);
+    stavba.Uzemi();
+    stavba.Overil(&ButtonOveril);
+    stavba.Potvrdil(&ButtonPotvrdil);
+    stavba.Hranice(QStringLiteral("&Hranice označeny:"));
 
-    CisloPlanu = edit(obsah, "CisloPlanu", 3);
-    radekPole(popisek(QStringLiteral("Čí&slo plánu:"), CisloPlanu, obsah), CisloPlanu);
-
-    Okres = comboHistorie(obsah, "Okres", 4);
-    ButtonKU1 = malyKnoflik(obsah, "ButtonKU1", QStringLiteral("Výběr katastrálního území"));
-    pozdeji(ButtonKU1);
-    radekPole(popisek(QStringLiteral("&Okres:"), Okres, obsah), Okres, ButtonKU1);
-    Obec = comboHistorie(obsah, "Obec", 5);
-    radekPole(popisek(QStringLiteral("O&bec:"), Obec, obsah), Obec);
-    KatUzemi = comboHistorie(obsah, "KatUzemi", 6);
-    ButtonKU2 = malyKnoflik(obsah, "ButtonKU2", QStringLiteral("Výběr katastrálního území"));
-    pozdeji(ButtonKU2);
-    CisloKU = edit(obsah, "CisloKU", 0);
-    // The number of a cadastral area: up to six digits.
-    CisloKU->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,6}")), CisloKU));
-    CisloKU->setFixedWidth(CisloKU->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 12);
-    radekPole(popisek(QStringLiteral("&Kat. území:"), KatUzemi, obsah),
-              vedleSebe({KatUzemi, popisek(QStringLiteral("Číslo KÚ:"), CisloKU, obsah), CisloKU}),
-              ButtonKU2);
-    MapList = edit(obsah, "MapList", 7);
-    radekPole(popisek(QStringLiteral("&List mapy:"), MapList, obsah), MapList);
-
-    const auto overeni = [&](const char* Jmeno, int Tag, const QString& Titulek, TComboHistorie*& Kdo,
-                             TComboHistorie*& Pol, QLineEdit*& Dne, QLineEdit*& Cislo, QPushButton*& Seznam,
-                             QPushButton*& Datum) {
-        const QByteArray j(Jmeno);
-        Kdo = comboHistorie(obsah, j.constData(), Tag);
-        Pol = comboHistorie(obsah, (j + "Pol").constData(), Tag + 1);
-        Dne = edit(obsah, (j + "Dne").constData(), Tag + 2);
-        Cislo = edit(obsah, (j + "Cislo").constData(), Tag + 3);
-        Seznam = malyKnoflik(obsah, ("Button" + j).constData(), QStringLiteral("Seznam ověřovatelů"));
-        pozdeji(Seznam);
-        Datum = malyKnoflik(obsah, ("Button" + j + "Dne").constData(), QStringLiteral("Výběr data"));
-        QLineEdit* const datumDo = Dne;
-        connect(Datum, &QPushButton::clicked, this, [datumDo] { VyberDatum(datumDo); });
-        radekPole(popisek(Titulek, Kdo, obsah), Kdo, Seznam);
-        auto* mezera = new QLabel(obsah);
-        radekPole(mezera, vedleSebe({popisek(QStringLiteral("Položka rejstříku AZI:"), Pol, obsah), Pol,
-                                     popisek(QStringLiteral("Dne:"), Dne, obsah), Dne, Datum,
-                                     popisek(QStringLiteral("Číslo: "), Cislo, obsah), Cislo}));
-    };
-    overeni("Overil", 8, QStringLiteral("GP o&věřil:"), Overil, OverilPol, OverilDne, OverilCislo,
-            ButtonOveril, ButtonOverilDne);
-    overeni("Potvrdil", 12, QStringLiteral("S&tejnopis ověřil:"), Potvrdil, PotvrdilPol, PotvrdilDne,
-            PotvrdilCislo, ButtonPotvrdil, ButtonPotvrdilDne);
-
-    Hranice = comboHistorie(obsah, "Hranice", 16);
-    radekPole(popisek(QStringLiteral("&Hranice označeny:"), Hranice, obsah), Hranice);
-
-    btImportZPX = tlacitko(QStringLiteral("načíst z .ZPX..."), obsah, "btImportZPX");
+    btImportZPX = VytvorTlacitko(QStringLiteral("načíst z .ZPX..."), obsah, "btImportZPX");
     btImportZPX->setToolTip(QStringLiteral("načte číslo zakázky a KÚ z Zarn .zpx "));
     pozdeji(btImportZPX);
-    VychoziPopPol = tlacitko(QStringLiteral("Výchozí"), obsah, "VychoziPopPol");
+    VychoziPopPol = VytvorTlacitko(QStringLiteral("Výchozí"), obsah, "VychoziPopPol");
     connect(VychoziPopPol, &QPushButton::clicked, this, [this] { UlozVychozi(StranaPopPol); });
 
     auto* dole = new QHBoxLayout;
@@ -384,8 +230,8 @@ void TVstData::VytvorStranuPopPol()
         vyber->addWidget(box);
         UcelyVyber.append(box);
     }
-    ButtonVyberOK = tlacitko(QStringLiteral("&OK"), GroupBoxVyber, "ButtonVyberOK");
-    ButtonVyberStorno = tlacitko(QStringLiteral("Storno"), GroupBoxVyber, "ButtonVyberStorno");
+    ButtonVyberOK = VytvorTlacitko(QStringLiteral("&OK"), GroupBoxVyber, "ButtonVyberOK");
+    ButtonVyberStorno = VytvorTlacitko(QStringLiteral("Storno"), GroupBoxVyber, "ButtonVyberStorno");
     auto* knofliky = new QHBoxLayout;
     knofliky->addStretch();
     knofliky->addWidget(ButtonVyberOK);
@@ -455,7 +301,7 @@ void TVstData::VytvorStranuGrafPodkl()
         return c;
     };
     const auto listMapy = [this](const char* Jmeno) {
-        QLineEdit* e = edit(TabGrafPodkl, Jmeno, 0);
+        QLineEdit* e = VytvorEdit(TabGrafPodkl, Jmeno, 0);
         e->setMaxLength(5);
         e->setFixedWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 14);
         return e;
@@ -470,8 +316,8 @@ void TVstData::VytvorStranuGrafPodkl()
     VyrovDily->setObjectName(QStringLiteral("VyrovDily"));
     auto* knL = new QFormLayout(kn);
     knL->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
-    knL->addRow(popisek(QStringLiteral(" &Měřítko: "), MeritkoKN, kn), MeritkoKN);
-    knL->addRow(popisek(QStringLiteral("Zkrácené číslo &LM:"), GlobCisloLM, kn), GlobCisloLM);
+    knL->addRow(VytvorPopisek(QStringLiteral(" &Měřítko: "), MeritkoKN, kn), MeritkoKN);
+    knL->addRow(VytvorPopisek(QStringLiteral("Zkrácené číslo &LM:"), GlobCisloLM, kn), GlobCisloLM);
     knL->addRow(RezimDKM);
     knL->addRow(VyrovDily);
 
@@ -480,12 +326,12 @@ void TVstData::VytvorStranuGrafPodkl()
     GlobCisloLMPoz = listMapy("GlobCisloLMPoz");
     auto* pkL = new QFormLayout(pk);
     pkL->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
-    pkL->addRow(popisek(QStringLiteral(" Měří&tko: "), MeritkoPK, pk), MeritkoPK);
-    pkL->addRow(popisek(QStringLiteral("Zkrácené číslo LM:"), GlobCisloLMPoz, pk), GlobCisloLMPoz);
+    pkL->addRow(VytvorPopisek(QStringLiteral(" Měří&tko: "), MeritkoPK, pk), MeritkoPK);
+    pkL->addRow(VytvorPopisek(QStringLiteral("Zkrácené číslo LM:"), GlobCisloLMPoz, pk), GlobCisloLMPoz);
 
     cbStavebniPrvni = new QCheckBox(QStringLiteral("stavební řadit před pozemkovými"), TabGrafPodkl);
     cbStavebniPrvni->setObjectName(QStringLiteral("cbStavebniPrvni"));
-    VychoziGraf = tlacitko(QStringLiteral("Výchozí"), TabGrafPodkl, "VychoziGraf");
+    VychoziGraf = VytvorTlacitko(QStringLiteral("Výchozí"), TabGrafPodkl, "VychoziGraf");
     connect(VychoziGraf, &QPushButton::clicked, this, [this] { UlozVychozi(StranaGrafPodkl); });
 
     auto* sloupec = new QVBoxLayout;
@@ -511,7 +357,7 @@ void TVstData::VytvorStranuGenTexty()
         auto* m = new QPlainTextEdit(TabGenTexty);
         m->setObjectName(QLatin1String(Jmeno));
         m->setTabChangesFocus(true);
-        l->addWidget(popisek(Titulek, m, TabGenTexty));
+        l->addWidget(VytvorPopisek(Titulek, m, TabGenTexty));
         l->addWidget(m, 1);
         return m;
     };
@@ -521,15 +367,15 @@ void TVstData::VytvorStranuGenTexty()
     VykazKonForm = memo("VykazKonForm", QStringLiteral("K&onec výkazu výměr, pod formulářem:"));
 
     ButtonZpresneni =
-        tlacitko(QStringLiteral("Vyplnit text \"Zpřesnění geometrického a polohového určení ...\""),
-                 TabGenTexty, "ButtonZpresneni");
+        VytvorTlacitko(QStringLiteral("Vyplnit text \"Zpřesnění geometrického a polohového určení ...\""),
+                       TabGenTexty, "ButtonZpresneni");
     connect(ButtonZpresneni, &QPushButton::clicked, this,
             [this] { VykazPredPopPol->appendPlainText(TextZpresneni); });
-    ButtonBPEJ = tlacitko(QStringLiteral("Vyplnit text \"Údaje o BPEJ k parcelám nového stavu ...\""),
-                          TabGenTexty, "ButtonBPEJ");
+    ButtonBPEJ = VytvorTlacitko(QStringLiteral("Vyplnit text \"Údaje o BPEJ k parcelám nového stavu ...\""),
+                                TabGenTexty, "ButtonBPEJ");
     connect(ButtonBPEJ, &QPushButton::clicked, this,
             [this] { VykazPredPopPol->appendPlainText(TextBPEJ()); });
-    VychoziTexty = tlacitko(QStringLiteral("Výchozí"), TabGenTexty, "VychoziTexty");
+    VychoziTexty = VytvorTlacitko(QStringLiteral("Výchozí"), TabGenTexty, "VychoziTexty");
     connect(VychoziTexty, &QPushButton::clicked, this, [this] { UlozVychozi(StranaGenTexty); });
     auto* dole = new QHBoxLayout;
     dole->addWidget(ButtonZpresneni);

@@ -3,6 +3,8 @@
 // written. "--rows N" sets the rows (default 6000), "--out FILE" keeps the document (default: a
 // temporary folder). The last line printed is "rows=N pages=N pdf_s=S bytes=B".
 
+#include "VypocetBench.h"
+
 #include "document/Sdilene.h"
 #include "platform/Launcher.h"
 #include "results/MetafilovyVystup.h"
@@ -18,27 +20,6 @@
 #include <cstdio>
 
 namespace {
-
-// An existing parcel and four parts of it, underlined below.
-void ZapisSkupinu(TVystup& V, int Skupina)
-{
-    const int Parcela = 1000 + Skupina;
-    V.Vloz(1, 1, QStringLiteral("%1").arg(Skupina % 100, 2));
-    V.VlozParcCis(0, 2, QStringLiteral("%1/%2").arg(Parcela).arg(Skupina % 9 + 1));
-    V.VlozVymeru(0, 3, 4000 + 37 * Skupina);
-    for (int d = 0; d < 4; ++d) {
-        const int Vymera = 1000 + 9 * Skupina + d * 3;
-        V.Vloz(1, 1, QStringLiteral("do"));
-        V.Vloz(0, 4, QStringLiteral("3-7"));
-        V.VlozParcCis(0, 5, QStringLiteral("%1/%2").arg(Parcela).arg(10 + d));
-        V.Vloz(0, 6, QStringLiteral(" 3"));
-        V.VlozVymeru(0, 7, Vymera);
-        V.VlozVymeru(0, 10, Vymera);
-        V.VlozVymeru(0, 12, Vymera + (d % 2 == 0 ? 2 : 0));
-        V.Vloz(0, 13, QStringLiteral("díl \"%1\"").arg(QChar(u'a' + d)));
-    }
-    V.Podtrhni(0, 1, 14);
-}
 
 // The table as a printable, as the results window offers its active table.
 class TTabulkaGrafika : public TGrafika
@@ -70,24 +51,15 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     InicializujSdilene();
-    int Radku = 6000;
-    QString Soubor;
-    const QStringList Argumenty = app.arguments();
-    for (int i = 1; i + 1 < Argumenty.size(); i += 2) {
-        if (Argumenty[i] == QLatin1String("--rows")) Radku = std::max(1, Argumenty[i + 1].toInt());
-        if (Argumenty[i] == QLatin1String("--out")) Soubor = QFileInfo(Argumenty[i + 1]).absoluteFilePath();
-    }
+    const bench::TArgumenty Argumenty = bench::CtiArgumenty(app.arguments(), QLatin1String("--out"));
+    QString Soubor =
+        Argumenty.Hodnota.isEmpty() ? QString() : QFileInfo(Argumenty.Hodnota).absoluteFilePath();
     QTemporaryDir Slozka;
     if (Soubor.isEmpty()) Soubor = Slozka.filePath(QStringLiteral("vypocet.pdf"));
 
     TTiskTabulky Vypocet;
-    Vypocet.Tabulka().NastavDefTab(DefTabVyp());
     TVystup Vystup;
-    Vystup.Grid = &Vypocet.Tabulka();
-    for (int s = 1; Vypocet.Tabulka().RowCount() < Radku; ++s)
-        ZapisSkupinu(Vystup, s);
-    TKresba Nastaveni;
-    Vypocet.PreberParam(Nastaveni);
+    bench::NaplnVypocet(Vypocet, Vystup, Argumenty.Radku, false);
     TTabulkaGrafika Grafika(Vypocet);
 
     // The document is not handed to a viewer.

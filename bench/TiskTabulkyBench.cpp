@@ -5,6 +5,8 @@
 // page of each of the three tables at 150 dpi for a look. The last line printed is
 // "rows=N pages=N draw_s=S".
 
+#include "VypocetBench.h"
+
 #include "document/Sdilene.h"
 #include "results/ParametryVysledku.h"
 #include "results/TiskTabulky.h"
@@ -20,35 +22,6 @@
 #include <cstdio>
 
 namespace {
-
-// One group: the existing parcel and its parts, underlined below.
-void ZapisSkupinu(TVystup& V, int Skupina)
-{
-    const int Parcela = 1000 + Skupina;
-    V.Vloz(1, 1, QStringLiteral("%1").arg(Skupina % 100, 2));
-    V.VlozParcCis(0, 2, QStringLiteral("%1/%2").arg(Parcela).arg(Skupina % 9 + 1));
-    V.VlozVymeru(0, 3, 4000 + 37 * Skupina);
-    for (int d = 0; d < 4; ++d) {
-        const int Vymera = 1000 + 9 * Skupina + d * 3;
-        V.Vloz(1, 1, QStringLiteral("do"));
-        V.Vloz(0, 2, QStringLiteral("skupiny"));
-        V.Vloz(0, 3, QStringLiteral("č.%1").arg(Skupina % 100));
-        V.Vloz(0, 4, QStringLiteral("3-7"));
-        V.VlozParcCis(0, 5, QStringLiteral("%1/%2").arg(Parcela).arg(10 + d));
-        V.Vloz(0, 6, QStringLiteral(" 3"));
-        V.VlozVymeru(0, 7, Vymera);
-        V.Vloz(0, 8, QStringLiteral("(2"));
-        V.Vloz(0, 9, QStringLiteral("%1)").arg(Vymera + 4));
-        V.VlozVymeru(0, 10, Vymera);
-        if (d % 2 == 0) V.Vloz(0, 11, QStringLiteral("+2"));
-        if (d == 3)
-            V.VlozNovVym(0, 12, Vymera + 2);
-        else
-            V.VlozVymeru(0, 12, Vymera + (d % 2 == 0 ? 2 : 0));
-        V.Vloz(0, 13, QStringLiteral("díl \"%1\" do").arg(QChar(u'a' + d)));
-    }
-    V.Podtrhni(0, 1, 14);
-}
 
 void ZapisVykaz(TVystup& V, int Radku)
 {
@@ -113,22 +86,12 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     InicializujSdilene();
-    int Radku = 6000;
-    QString Slozka;
-    const QStringList Argumenty = app.arguments();
-    for (int i = 1; i + 1 < Argumenty.size(); i += 2) {
-        if (Argumenty[i] == QLatin1String("--rows")) Radku = std::max(1, Argumenty[i + 1].toInt());
-        if (Argumenty[i] == QLatin1String("--png")) Slozka = Argumenty[i + 1];
-    }
+    const bench::TArgumenty Argumenty = bench::CtiArgumenty(app.arguments(), QLatin1String("--png"));
+    const QString& Slozka = Argumenty.Hodnota;
 
     TTiskTabulky Vypocet;
-    Vypocet.Tabulka().NastavDefTab(DefTabVyp());
     TVystup Vystup;
-    Vystup.Grid = &Vypocet.Tabulka();
-    for (int s = 1; Vypocet.Tabulka().RowCount() < Radku; ++s)
-        ZapisSkupinu(Vystup, s);
-    TKresba Nastaveni;
-    Vypocet.PreberParam(Nastaveni);
+    bench::NaplnVypocet(Vypocet, Vystup, Argumenty.Radku, true);
 
     QElapsedTimer Cas;
     Cas.start();

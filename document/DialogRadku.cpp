@@ -1,30 +1,38 @@
 #include "document/DialogRadku.h"
 
 #include "app/AutCBox.h"
+#include "document/AbstractCol.h"
+#include "document/AbstractRadka.h"
+#include "document/BPEJ.h"
 #include "document/HlaseniVypoctu.h"
 #include "document/Nastaveni.h"
 #include "document/PrevezmiZarnVymeru.h"
 #include "document/PrevodTextu.h"
+#include "document/VolbaKU.h"
 #include "document/Zaokrouhleni.h"
 #include "document/fOprTXT.h"
+#include "platform/MessageBox.h"
 
 #include <QAction>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -190,6 +198,53 @@ std::int64_t SoucetVymerBPEJ(const QList<TBPEJRadek>& Radky)
     return soucet;
 }
 
+void ZapisJednotkyBPEJ(const QList<TBPEJRadek>& Radky, TColBPEJ& Jednotky)
+{
+    Jednotky.Vymaz();
+    for (const TBPEJRadek& b : Radky) {
+        const QString cislo = b.Cislo.trimmed();
+        if (cislo.isEmpty()) continue;
+        TBPEJ bpej;
+        bpej.Cislo = cislo;
+        bpej.Vym = VymeraBPEJ(b.Vymera).value_or(0);
+        Jednotky.Pridej(bpej);
+    }
+}
+
+void ZapisPoleDilu(const TPoleDilu& Pole, TAbstractRadka& Radka)
+{
+    Radka.PrevodNaRecord(3, Pole.Dil->text());
+    Radka.PrevodNaRecord(4, Pole.Vymera1->text());
+    Radka.PrevodNaRecord(6, Pole.Kod1->currentText());
+    Radka.PrevodNaRecord(7, Pole.Vymera2->text());
+    Radka.PrevodNaRecord(9, Pole.Kod2->currentText());
+    Radka.PrevodNaRecord(10, Pole.CisloLM->text());
+}
+
+// ---------------------------------------------------------------- lists and messages
+
+void NaplnSeznamParcel(QComboBox* Seznam, const QList<const TAbstractCol*>& Tabulky,
+                       const TAbstractRadka* Vybrana, const QStringList& Dalsi)
+{
+    Seznam->clear();
+    int vybrana = 0;
+    for (const TAbstractCol* tabulka : Tabulky) {
+        if (!tabulka) continue;
+        for (const TAbstractRadka* r : tabulka->Radky()) {
+            if (r == Vybrana) vybrana = Seznam->count();
+            Seznam->addItem(r->VratParcCis());
+        }
+    }
+    Seznam->addItems(Dalsi);
+    Seznam->setCurrentIndex(Seznam->count() > 0 ? vybrana : -1);
+}
+
+void Varuj(const QString& Text)
+{
+    platform::ask(
+        {QStringLiteral("Varování"), Text, platform::MessageIcon::Warning, platform::MessageButton::Ok});
+}
+
 // ---------------------------------------------------------------- the dialog
 
 TDialogRadku::TDialogRadku(QWidget* parent) : QDialog(parent)
@@ -210,11 +265,23 @@ void TDialogRadku::PotvrdOK()
 
 bool TDialogRadku::Spust(int AktPolozka)
 {
+    for (const auto& [combo, seznam] : std::as_const(m_Historie))
+        CtiHistorii(combo, seznam);
     setResult(QDialog::Rejected);
     // A column without a control of its own leaves the focus on the first field.
     NastavFokusSloupce(this, 0);
     NastavFokusSloupce(this, AktPolozka);
-    return (Spusteni() ? Spusteni()(*this) : exec()) == QDialog::Accepted;
+    const bool ok = (Spusteni() ? Spusteni()(*this) : exec()) == QDialog::Accepted;
+    for (const auto& [combo, seznam] : std::as_const(m_Historie)) {
+        combo->Aktualizace();
+        UlozHistorii(combo, seznam);
+    }
+    return ok;
+}
+
+void TDialogRadku::PridejHistorii(TAutComboBox* Combo, const QString& Seznam)
+{
+    m_Historie.append({Combo, Seznam});
 }
 
 QDialogButtonBox* TDialogRadku::VytvorTlacitka()
@@ -280,6 +347,117 @@ QComboBox* TDialogRadku::KodKvality(int Od, int Do, QWidget* parent)
     for (int i = Od; i <= Do; ++i)
         kod->addItem(QString::number(i));
     return kod;
+}
+
+QPushButton* TDialogRadku::TlacitkoKU(QLineEdit* CisloKU)
+{
+    QPushButton* tlacitko = TlacitkoVyberu(QStringLiteral("..."), this);
+    connect(tlacitko, &QPushButton::clicked, this,
+            [CisloKU] { VyberKUCislem(nullptr, nullptr, nullptr, nullptr, nullptr, CisloKU, false); });
+    return tlacitko;
+}
+
+QVBoxLayout* TDialogRadku::SkupinaBPEJ(TBPEJGrid*& Grid, QPushButton*& Pridat, QPushButton*& Smazat)
+{
+    Grid = new TBPEJGrid(this);
+    Pridat = new QPushButton(QStringLiteral("&Přidat díl"), this);
+    Smazat = new QPushButton(QStringLiteral("S&mazat díl"), this);
+    for (QPushButton* b : {Pridat, Smazat})
+        b->setAutoDefault(false);
+    connect(Pridat, &QPushButton::clicked, Grid, &TBPEJGrid::PridejDil);
+    connect(Smazat, &QPushButton::clicked, Grid, &TBPEJGrid::SmazDil);
+    for (const auto klavesa : {Qt::Key_Return, Qt::Key_Enter})
+        connect(new QShortcut(QKeySequence(Qt::CTRL | klavesa), this), &QShortcut::activated, Grid,
+                &TBPEJGrid::PridejDil);
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete), this), &QShortcut::activated, Grid,
+            &TBPEJGrid::SmazDil);
+
+    auto* tlacitka = new QHBoxLayout;
+    tlacitka->addWidget(Pridat);
+    tlacitka->addWidget(Smazat);
+    auto* sloupec = new QVBoxLayout;
+    sloupec->addWidget(Grid, 1);
+    sloupec->addLayout(tlacitka);
+    return sloupec;
+}
+
+void TDialogRadku::PoleDilu(TPoleDilu& Pole)
+{
+    Pole.Dil = new QLineEdit(this);
+    Pole.Dil->setMaxLength(10);
+    Pole.CisloLM = new QLineEdit(this);
+    Pole.CisloLM->setMaxLength(5);
+    NastavTag(Pole.Dil, 3);
+    NastavTag(Pole.CisloLM, 10);
+}
+
+QHBoxLayout* TDialogRadku::VypoctyDilu(TPoleDilu& Pole, const TDruhVypoctu& Druh, const TTextyVypoctu& Prvni,
+                                       const TTextyVypoctu& Druhy)
+{
+    auto* vypocty = new QHBoxLayout;
+    vypocty->addWidget(SkupinaVypoctu(Druh, Prvni, Pole.Vymera1, Pole.ButtonZarn1, Pole.Zpusob1, Pole.Kod1));
+    vypocty->addWidget(SkupinaVypoctu(Druh, Druhy, Pole.Vymera2, Pole.ButtonZarn2, Pole.Zpusob2, Pole.Kod2));
+    NastavTag(Pole.Vymera1, 4);
+    NastavTag(Pole.Zpusob1, 5);
+    NastavTag(Pole.Kod1, 6);
+    NastavTag(Pole.Vymera2, 7);
+    NastavTag(Pole.Zpusob2, 8);
+    NastavTag(Pole.Kod2, 9);
+    return vypocty;
+}
+
+QVBoxLayout* TDialogRadku::BPEJDilu(TPoleDilu& Pole, bool CarkaJakoTecka)
+{
+    QVBoxLayout* sloupec = SkupinaBPEJ(Pole.BPEJ, Pole.PridatDil, Pole.SmazatDil);
+    Pole.SoucetBPEJ = new QLabel(this);
+    Pole.RozdilBPEJ = new QLabel(this);
+    for (QLabel* l : {Pole.SoucetBPEJ, Pole.RozdilBPEJ})
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    const TBPEJGrid* Grid = Pole.BPEJ;
+    const QLineEdit* Vymera1 = Pole.Vymera1;
+    const QLineEdit* Vymera2 = Pole.Vymera2;
+    const auto secti = [=, soucet = Pole.SoucetBPEJ, rozdil = Pole.RozdilBPEJ] {
+        const auto plocha = [CarkaJakoTecka](const QLineEdit* Pole) {
+            QString text = Pole->text();
+            if (CarkaJakoTecka) text.replace(QLatin1Char(','), QLatin1Char('.'));
+            return VymeraBPEJ(text).value_or(0);
+        };
+        std::int64_t vymera = plocha(Vymera1);
+        if (vymera == 0) vymera = plocha(Vymera2);
+        const std::int64_t sumaBPEJ = SoucetVymerBPEJ(Grid->Radky());
+        soucet->setText(QString::number(sumaBPEJ));
+        rozdil->setText(QString::number(sumaBPEJ - vymera));
+    };
+    connect(Grid, &TBPEJGrid::Zmena, this, secti);
+    for (const QLineEdit* vymera : {Vymera1, Vymera2})
+        connect(vymera, &QLineEdit::textChanged, this, secti);
+    auto* soucty = new QGridLayout;
+    soucty->addWidget(new QLabel(QStringLiteral("Součet výměr BPEJ:"), this), 0, 0);
+    soucty->addWidget(Pole.SoucetBPEJ, 0, 1);
+    soucty->addWidget(new QLabel(QStringLiteral("Rozdíl proti výměře dílu:"), this), 1, 0);
+    soucty->addWidget(Pole.RozdilBPEJ, 1, 1);
+    sloupec->addLayout(soucty);
+    return sloupec;
+}
+
+QGroupBox* TDialogRadku::SkupinaVypoctu(const TDruhVypoctu& Druh, const TTextyVypoctu& Texty,
+                                        QLineEdit*& Vymera, QPushButton*& Zarn, TRadioGroup*& Zpusob,
+                                        QComboBox*& Kod)
+{
+    auto* skupina = new QGroupBox(Texty.Titulek, this);
+    Vymera = new QLineEdit(skupina);
+    Zpusob = new TRadioGroup(Texty.TitulekZpusobu, Druh.Zpusoby, skupina);
+    Kod = KodKvality(Druh.KodOd, 8, skupina);
+    Zarn = TlacitkoZarn(Texty.TextZarn, Vymera, Druh.ZarnSeZpusobem ? Zpusob->Tlacitka() : nullptr, Kod,
+                        skupina);
+    auto* mrizka = new QGridLayout;
+    TRadkyPoli radky(mrizka, skupina);
+    radky.Pridej(QStringLiteral("Výměra:"), Vymera, Zarn);
+    radky.Pridej(Texty.TextKodu, Kod);
+    auto* rozvrzeni = new QVBoxLayout(skupina);
+    rozvrzeni->addLayout(mrizka);
+    rozvrzeni->addWidget(Zpusob);
+    return skupina;
 }
 
 bool TDialogRadku::ZkusZapis(const std::function<void()>& Zapis)

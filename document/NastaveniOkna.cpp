@@ -1,6 +1,7 @@
 #include "document/NastaveniOkna.h"
 
 #include <QLineEdit>
+#include <QMdiSubWindow>
 
 #include "document/HlaseniVypoctu.h"
 #include "document/Nastaveni.h"
@@ -132,4 +133,13 @@ void CtiTextyPoli(const platform::SettingsStore& Store, const QString& Sekce,
         Edit->setText(Store.readString(Sekce, Klic(Tag), Edit->text()));
         Edit->setCursorPosition(0);
     }
+}
+
+void UmistiVMdi(QMdiSubWindow& Okno, const TPoziceOkna& Pozice, const QRect& Plocha)
+{
+    QRect Misto = Pozice.Okno;
+    if (Misto.width() < 200 || Misto.height() < 150) Misto = Plocha;
+    Okno.showNormal();
+    Okno.setGeometry(PrizpusobPlose(Misto, Plocha));
+    if (Pozice.Maximalizovano) Okno.showMaximized();
 }

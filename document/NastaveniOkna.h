@@ -4,11 +4,14 @@
 
 #include "platform/SettingsStore.h"
 
+#include <QRect>
 #include <QString>
 
 #include <span>
 
 class QLineEdit;
+class QMdiSubWindow;
+struct TPoziceOkna;
 class QWidget;
 
 // Writes "Leva", "Horni", "Sirka", "Vyska" and "Maximized"; a maximised window keeps its
@@ -33,3 +36,7 @@ void UlozTextyPoli(platform::SettingsStore& Store, const QString& Sekce, std::sp
                    QString (*Klic)(int));
 void CtiTextyPoli(const platform::SettingsStore& Store, const QString& Sekce,
                   std::span<QLineEdit* const> Pole, QString (*Klic)(int));
+
+// Places an MDI child inside Plocha (its area's viewport): a stored place smaller than
+// 200 x 150 takes the whole area, as when nothing sensible was stored.
+void UmistiVMdi(QMdiSubWindow& Okno, const TPoziceOkna& Pozice, const QRect& Plocha);

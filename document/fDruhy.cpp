@@ -6,13 +6,7 @@ TDruhy* Druhy = nullptr;
 
 namespace {
 
-QStringList Vyuziti(std::initializer_list<const char*> Polozky)
-{
-    QStringList seznam;
-    for (const char* p : Polozky)
-        seznam.append(QString::fromUtf8(p));
-    return seznam;
-}
+constexpr auto Vyuziti = &TStromVolby::Vyuziti;
 
 TStromVolby::TStrom StromDruhu()
 {
@@ -62,11 +56,5 @@ TDruhy::~TDruhy()
 
 QString TDruhy::TextDruhu(const QString& Uzel, const QString& Rodic)
 {
-    QString kod, nazev;
-    if (Rodic.isEmpty()) {
-        RozdelUzel(Uzel, kod, nazev);
-        return nazev;
-    }
-    RozdelUzel(Rodic, kod, nazev);
-    return kod + QLatin1Char('/') + Uzel;
+    return TextUzlu(Uzel, Rodic, TPredpona::Kod);
 }

@@ -1,12 +1,12 @@
 #include "document/fStromVolby.h"
 
+#include "document/DeseTextu.h"
 #include "platform/Clipboard.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QMouseEvent>
-#include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -54,16 +54,9 @@ TStromVolby::TStromVolby(const QString& Titulek, const TStrom& Strom, QWidget* p
     }
     TreeView1->setMinimumSize(fontMetrics().averageCharWidth() * 36, fontMetrics().height() * 22);
 
-    auto* tlacitka = new QDialogButtonBox(this);
-    QPushButton* ok = tlacitka->addButton(QStringLiteral("&OK"), QDialogButtonBox::AcceptRole);
-    ok->setDefault(true);
-    tlacitka->addButton(QStringLiteral("Storno"), QDialogButtonBox::RejectRole);
-    connect(tlacitka, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(tlacitka, &QDialogButtonBox::rejected, this, &QDialog::reject);
-
     auto* rozvrzeni = new QVBoxLayout(this);
     rozvrzeni->addWidget(TreeView1);
-    rozvrzeni->addWidget(tlacitka);
+    rozvrzeni->addWidget(TlacitkaOKStorno(this));
 }
 
 void TStromVolby::RozdelUzel(const QString& Text, QString& Kod, QString& Nazev)
@@ -73,6 +66,25 @@ void TStromVolby::RozdelUzel(const QString& Text, QString& Kod, QString& Nazev)
         ++i;
     Kod = Text.left(i);
     Nazev = Text.mid(i).trimmed();
+}
+
+QString TStromVolby::TextUzlu(const QString& Uzel, const QString& Rodic, TPredpona Predpona)
+{
+    QString kod, nazev;
+    if (Rodic.isEmpty()) {
+        RozdelUzel(Uzel, kod, nazev);
+        return nazev;
+    }
+    RozdelUzel(Rodic, kod, nazev);
+    return (Predpona == TPredpona::Kod ? kod : nazev) + QLatin1Char('/') + Uzel;
+}
+
+QStringList TStromVolby::Vyuziti(std::initializer_list<const char*> Polozky)
+{
+    QStringList seznam;
+    for (const char* p : Polozky)
+        seznam.append(QString::fromUtf8(p));
+    return seznam;
 }
 
 void TStromVolby::NastavSpusteni(TSpusteni Funkce)

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <initializer_list>
 
 class QComboBox;
 class QTreeWidget;
@@ -24,6 +25,16 @@ public:
 
     // A node's text split into its leading digits and the trimmed rest.
     static void RozdelUzel(const QString& Text, QString& Kod, QString& Nazev);
+    // What a use is written after: its type's code or its type's name.
+    enum class TPredpona
+    {
+        Kod,
+        Nazev
+    };
+    // The text of a node: a type gives its name, a use the type's code or name, "/" and the use.
+    static QString TextUzlu(const QString& Uzel, const QString& Rodic, TPredpona Predpona);
+    // The uses of a type from their UTF-8 texts.
+    static QStringList Vyuziti(std::initializer_list<const char*> Polozky);
 
     // Shows the tree modally. On OK with a chosen node its text goes into AControl (when
     // given) and onto the clipboard (when DoClipboardu); true on OK, also with no node chosen.

@@ -4,13 +4,7 @@ TTypStavby* TypStavby = nullptr;
 
 namespace {
 
-QStringList Vyuziti(std::initializer_list<const char*> Polozky)
-{
-    QStringList seznam;
-    for (const char* p : Polozky)
-        seznam.append(QString::fromUtf8(p));
-    return seznam;
-}
+constexpr auto Vyuziti = &TStromVolby::Vyuziti;
 
 TStromVolby::TStrom StromTypu()
 {
@@ -43,11 +37,5 @@ TTypStavby::~TTypStavby()
 
 QString TTypStavby::TextTypu(const QString& Uzel, const QString& Rodic)
 {
-    QString kod, nazev;
-    if (Rodic.isEmpty()) {
-        RozdelUzel(Uzel, kod, nazev);
-        return nazev;
-    }
-    RozdelUzel(Rodic, kod, nazev);
-    return nazev + QLatin1Char('/') + Uzel;
+    return TextUzlu(Uzel, Rodic, TPredpona::Nazev);
 }

@@ -2,14 +2,11 @@
 // The dialog of a part of cadastral parcels.
 
 #include "document/DialogRadku.h"
+#include "document/DilParc.h"
 
 class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class TDilParc;
 
-class TedDilParc : public TDialogRadku
+class TedDilParc : public TDialogRadkuPro<TDilParc>, public TPoleDilu
 {
     Q_OBJECT
 public:
@@ -24,32 +21,10 @@ public:
     QComboBox* PuvParc = nullptr;
     QComboBox* NovParc = nullptr;
     QComboBox* SouParc = nullptr;
-    QLineEdit* Dil = nullptr;
-    QLineEdit* Vymera1 = nullptr;
-    QPushButton* ButtonZarn1 = nullptr;
-    TRadioGroup* Zpusob1 = nullptr;
-    QComboBox* Kod1 = nullptr;
-    QLineEdit* Vymera2 = nullptr;
-    QPushButton* ButtonZarn2 = nullptr;
-    TRadioGroup* Zpusob2 = nullptr;
-    QComboBox* Kod2 = nullptr;
-    QLineEdit* CisloLM = nullptr;
-    TBPEJGrid* BPEJ = nullptr;
-    QPushButton* PridatDil = nullptr;
-    QPushButton* SmazatDil = nullptr;
-    // The sum of the BPEJ areas and that sum minus the part's area.
-    QLabel* SoucetBPEJ = nullptr;
-    QLabel* RozdilBPEJ = nullptr;
-
-protected:
-    bool Kontrola() override;
 
 private:
     void Napln(const TDilParc& Radka, bool JeNovyRadek);
-    void Zapis(TDilParc& Radka) const;
-    void SectiBPEJ();
-
-    const TDilParc* m_Radka = nullptr;
+    void Zapis(TDilParc& Radka) const override;
 };
 
 // The cadastral-part dialog while it exists.

@@ -2,18 +2,17 @@
 // The dialog of a part of a ZE parcel: its ZE parcel and the cadastral row it belongs to.
 
 #include "document/DialogRadku.h"
+#include "document/DilPozParc.h"
 
 #include <array>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
 class QLabel;
-class QLineEdit;
 class QListWidget;
-class QPushButton;
-class TDilPozParc;
 
-class TedDilPozParc : public TDialogRadku
+class TedDilPozParc : public TDialogRadkuPro<TDilPozParc>, public TPoleDilu
 {
     Q_OBJECT
 public:
@@ -38,35 +37,18 @@ public:
     QLabel* HlavickaKN = nullptr;
     QListWidget* ParcelaKN = nullptr;
     QComboBox* PozParc = nullptr;
-    QLineEdit* Dil = nullptr;
-    QLineEdit* Vymera1 = nullptr;
-    QPushButton* ButtonZarn1 = nullptr;
-    TRadioGroup* Zpusob1 = nullptr;
-    QComboBox* Kod1 = nullptr;
-    QLineEdit* Vymera2 = nullptr;
-    QPushButton* ButtonZarn2 = nullptr;
-    TRadioGroup* Zpusob2 = nullptr;
-    QComboBox* Kod2 = nullptr;
-    QLineEdit* CisloLM = nullptr;
     QCheckBox* Nevyrovnavat = nullptr;
-    TBPEJGrid* BPEJ = nullptr;
-    QPushButton* PridatDil = nullptr;
-    QPushButton* SmazatDil = nullptr;
-    QLabel* SoucetBPEJ = nullptr;
-    QLabel* RozdilBPEJ = nullptr;
-
-protected:
-    bool Kontrola() override;
 
 private:
     void Napln(const TDilPozParc& Radka, bool JeNovyRadek);
-    // False when the chosen kind of link has no row chosen.
-    bool Zapis(TDilPozParc& Radka) const;
+    // Leaves the row as it was when the chosen kind of link has no row chosen.
+    void Zapis(TDilPozParc& Radka) const override;
+    // The cadastral row the chosen kind of link points to; nothing when the kind needs a row
+    // and none is chosen.
+    std::optional<TAbstractRadka*> VybranaKN() const;
     void ZmenaTypu(int Typ);
-    void SectiBPEJ();
 
     int m_Typ = -1; // the kind whose list is shown
-    const TDilPozParc* m_Radka = nullptr;
 };
 
 // The ZE-part dialog while it exists.

@@ -8,7 +8,7 @@
 
 TedNabyvatel* edNabyvatel = nullptr;
 
-TedNabyvatel::TedNabyvatel(QWidget* parent) : TDialogRadku(parent)
+TedNabyvatel::TedNabyvatel(QWidget* parent) : TDialogRadkuPro(parent)
 {
     setObjectName(QStringLiteral("edNabyvatel"));
     setWindowTitle(QStringLiteral("Nabyvatel"));
@@ -44,23 +44,9 @@ void TedNabyvatel::Zapis(TNabyvatel& Radka) const
     Radka.PrevodNaRecord(2, Udaje->text());
 }
 
-bool TedNabyvatel::Kontrola()
-{
-    if (!m_Radka) return true;
-    return ZkusZapis([this] {
-        TNabyvatel kopie;
-        kopie.PrevezmiObsah(*m_Radka);
-        Zapis(kopie);
-    });
-}
-
 bool TedNabyvatel::Editace(TNabyvatel& Radka, int AktPolozka, bool)
 {
     Cislo->setText(Radka.PrevodZRecord(1).trimmed());
     Udaje->setText(Radka.PrevodZRecord(2));
-    m_Radka = &Radka;
-    const bool ok = Spust(AktPolozka);
-    m_Radka = nullptr;
-    if (!ok) return false;
-    return ZkusZapis([&] { Zapis(Radka); });
+    return Uprav(Radka, AktPolozka);
 }

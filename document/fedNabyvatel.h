@@ -2,11 +2,11 @@
 // The dialog of an acquirer.
 
 #include "document/DialogRadku.h"
+#include "document/Nabyvatel.h"
 
 class QLineEdit;
-class TNabyvatel;
 
-class TedNabyvatel : public TDialogRadku
+class TedNabyvatel : public TDialogRadkuPro<TNabyvatel>
 {
     Q_OBJECT
 public:
@@ -20,13 +20,8 @@ public:
     QLineEdit* Cislo = nullptr;
     QLineEdit* Udaje = nullptr;
 
-protected:
-    bool Kontrola() override;
-
 private:
-    void Zapis(TNabyvatel& Radka) const;
-
-    const TNabyvatel* m_Radka = nullptr;
+    void Zapis(TNabyvatel& Radka) const override;
 };
 
 // The acquirer dialog while it exists.

@@ -2,7 +2,6 @@
 
 #include "app/AutCBox.h"
 #include "document/NovParc.h"
-#include "document/VolbaKU.h"
 #include "document/fDruhy.h"
 #include "document/fTypStavby.h"
 
@@ -28,7 +27,7 @@ QStringList PolozkyZpusobu()
 
 // ---------------------------------------------------------------- new parcel
 
-TedNovParc::TedNovParc(QWidget* parent) : TDialogRadku(parent)
+TedNovParc::TedNovParc(QWidget* parent) : TDialogRadkuPro(parent)
 {
     setObjectName(QStringLiteral("edNovParc"));
     setWindowTitle(QStringLiteral("Nová parcela"));
@@ -42,13 +41,14 @@ TedNovParc::TedNovParc(QWidget* parent) : TDialogRadku(parent)
     ButtonZarn = TlacitkoZarn(QStringLiteral("&Z"), Vymera, Zpusob->Tlacitka(), Kod, this);
     Druh = new TAutComboBox(this);
     Druh->setMinimumWidth(znak * 30);
+    PridejHistorii(Druh, QStringLiteral("Druh"));
     ButtonDruh = TlacitkoVyberu(QStringLiteral("..."), this);
     TypStav = new QComboBox(this);
     TypStav->setEditable(true);
     TypStav->setInsertPolicy(QComboBox::NoInsert);
     ButtonTypStav = TlacitkoVyberu(QStringLiteral("..."), this);
     CisloKU = new QLineEdit(this);
-    ButtonKU = TlacitkoVyberu(QStringLiteral("..."), this);
+    ButtonKU = TlacitkoKU(CisloKU);
     VypsatDily = new QCheckBox(QStringLiteral("V&ypsat díly do evidence práv. vztahů"), this);
     VypsatjenLV = new QCheckBox(QStringLiteral("V&ypsat do evidence práv.vztahů pouze LV"), this);
 
@@ -92,8 +92,6 @@ TedNovParc::TedNovParc(QWidget* parent) : TDialogRadku(parent)
     connect(ButtonTypStav, &QPushButton::clicked, this, [this] {
         if (TypStavby) TypStavby->VyberTypStavby(TypStav, false);
     });
-    connect(ButtonKU, &QPushButton::clicked, this,
-            [this] { VyberKUCislem(nullptr, nullptr, nullptr, nullptr, nullptr, CisloKU, false); });
     edNovParc = this;
 }
 
@@ -128,32 +126,15 @@ void TedNovParc::Zapis(TNovParc& Radka) const
     Radka.Data.CisloKU = CisloKU->text().trimmed();
 }
 
-bool TedNovParc::Kontrola()
-{
-    if (!m_Radka) return true;
-    return ZkusZapis([this] {
-        TNovParc kopie;
-        kopie.PrevezmiObsah(*m_Radka);
-        Zapis(kopie);
-    });
-}
-
 bool TedNovParc::Editace(TNovParc& Radka, int AktPolozka, bool)
 {
     Napln(Radka);
-    CtiHistorii(Druh, QStringLiteral("Druh"));
-    m_Radka = &Radka;
-    const bool ok = Spust(AktPolozka);
-    m_Radka = nullptr;
-    Druh->Aktualizace();
-    UlozHistorii(Druh, QStringLiteral("Druh"));
-    if (!ok) return false;
-    return ZkusZapis([&] { Zapis(Radka); });
+    return Uprav(Radka, AktPolozka);
 }
 
 // ---------------------------------------------------------------- set of parts
 
-TedSouParc::TedSouParc(QWidget* parent) : TDialogRadku(parent)
+TedSouParc::TedSouParc(QWidget* parent) : TDialogRadkuPro(parent)
 {
     setObjectName(QStringLiteral("edSouParc"));
     setWindowTitle(QStringLiteral("Soubor dílů parcel"));
@@ -203,25 +184,11 @@ void TedSouParc::Zapis(TSouParc& Radka) const
     Radka.PrevodNaRecord(4, Kod->currentText());
 }
 
-bool TedSouParc::Kontrola()
-{
-    if (!m_Radka) return true;
-    return ZkusZapis([this] {
-        TSouParc kopie;
-        kopie.PrevezmiObsah(*m_Radka);
-        Zapis(kopie);
-    });
-}
-
 bool TedSouParc::Editace(TSouParc& Radka, int AktPolozka, bool)
 {
     Cislo->setText(Radka.PrevodZRecord(1));
     Vymera->setText(Radka.PrevodZRecord(2).trimmed());
     Zpusob->SetItemIndex(Radka.Data.zpu07);
     Kod->setCurrentIndex(Radka.Data.kodK - 3);
-    m_Radka = &Radka;
-    const bool ok = Spust(AktPolozka);
-    m_Radka = nullptr;
-    if (!ok) return false;
-    return ZkusZapis([&] { Zapis(Radka); });
+    return Uprav(Radka, AktPolozka);
 }

@@ -2,16 +2,15 @@
 // The dialogs of a new parcel and of a set of parcel parts.
 
 #include "document/DialogRadku.h"
+#include "document/NovParc.h"
 
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
 class TAutComboBox;
-class TNovParc;
-class TSouParc;
 
-class TedNovParc : public TDialogRadku
+class TedNovParc : public TDialogRadkuPro<TNovParc>
 {
     Q_OBJECT
 public:
@@ -37,17 +36,12 @@ public:
     QLineEdit* CisloKU = nullptr;
     QPushButton* ButtonKU = nullptr;
 
-protected:
-    bool Kontrola() override;
-
 private:
     void Napln(const TNovParc& Radka);
-    void Zapis(TNovParc& Radka) const;
-
-    const TNovParc* m_Radka = nullptr;
+    void Zapis(TNovParc& Radka) const override;
 };
 
-class TedSouParc : public TDialogRadku
+class TedSouParc : public TDialogRadkuPro<TSouParc>
 {
     Q_OBJECT
 public:
@@ -64,13 +58,8 @@ public:
     TRadioGroup* Zpusob = nullptr; // shown, not editable: it keeps the value it was filled with
     QComboBox* Kod = nullptr;
 
-protected:
-    bool Kontrola() override;
-
 private:
-    void Zapis(TSouParc& Radka) const;
-
-    const TSouParc* m_Radka = nullptr;
+    void Zapis(TSouParc& Radka) const override;
 };
 
 // The dialogs while they exist.

@@ -2,7 +2,6 @@
 
 #include "app/AutCBox.h"
 #include "document/PozParc.h"
-#include "document/VolbaKU.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -14,7 +13,7 @@
 
 TedPozParc* edPozParc = nullptr;
 
-TedPozParc::TedPozParc(QWidget* parent) : TDialogRadku(parent)
+TedPozParc::TedPozParc(QWidget* parent) : TDialogRadkuPro(parent)
 {
     setObjectName(QStringLiteral("edPozParc"));
     setWindowTitle(QStringLiteral("Parcela zjednodušené evidence"));
@@ -35,10 +34,11 @@ TedPozParc::TedPozParc(QWidget* parent) : TDialogRadku(parent)
                         this);
     BPEJ = new TAutComboBox(this);
     BPEJ->setMinimumWidth(znak * 14);
+    PridejHistorii(BPEJ, QStringLiteral("BPEJ"));
     Oprava = new QCheckBox(QStringLiteral("O&pravit výměru dle nového stavu"), this);
     TypOprTXT = SkupinaOpravnehoTextu(QStringLiteral("&..."), MujOprTxt, ButtonOprTXT);
     CisloKU = new QLineEdit(this);
-    ButtonKU = TlacitkoVyberu(QStringLiteral("..."), this);
+    ButtonKU = TlacitkoKU(CisloKU);
 
     NastavTag(Cislo, 1);
     NastavTag(Vymera, 2);
@@ -72,9 +72,6 @@ TedPozParc::TedPozParc(QWidget* parent) : TDialogRadku(parent)
     rozvrzeni->addWidget(TypOprTXT);
     rozvrzeni->addWidget(VytvorTlacitka());
     rozvrzeni->setSizeConstraint(QLayout::SetFixedSize);
-
-    connect(ButtonKU, &QPushButton::clicked, this,
-            [this] { VyberKUCislem(nullptr, nullptr, nullptr, nullptr, nullptr, CisloKU, false); });
     edPozParc = this;
 }
 
@@ -112,25 +109,8 @@ void TedPozParc::Zapis(TPozParc& Radka) const
     Radka.Data.CisloKU = CisloKU->text().trimmed();
 }
 
-bool TedPozParc::Kontrola()
-{
-    if (!m_Radka) return true;
-    return ZkusZapis([this] {
-        TPozParc kopie;
-        kopie.PrevezmiObsah(*m_Radka);
-        Zapis(kopie);
-    });
-}
-
 bool TedPozParc::Editace(TPozParc& Radka, int AktPolozka, bool)
 {
     Napln(Radka);
-    CtiHistorii(BPEJ, QStringLiteral("BPEJ"));
-    m_Radka = &Radka;
-    const bool ok = Spust(AktPolozka);
-    m_Radka = nullptr;
-    BPEJ->Aktualizace();
-    UlozHistorii(BPEJ, QStringLiteral("BPEJ"));
-    if (!ok) return false;
-    return ZkusZapis([&] { Zapis(Radka); });
+    return Uprav(Radka, AktPolozka);
 }

@@ -2,15 +2,15 @@
 // The dialog of a parcel of the former simplified land evidence.
 
 #include "document/DialogRadku.h"
+#include "document/PozParc.h"
 
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
 class TAutComboBox;
-class TPozParc;
 
-class TedPozParc : public TDialogRadku
+class TedPozParc : public TDialogRadkuPro<TPozParc>
 {
     Q_OBJECT
 public:
@@ -35,14 +35,9 @@ public:
     QLineEdit* CisloKU = nullptr;
     QPushButton* ButtonKU = nullptr;
 
-protected:
-    bool Kontrola() override;
-
 private:
     void Napln(const TPozParc& Radka);
-    void Zapis(TPozParc& Radka) const;
-
-    const TPozParc* m_Radka = nullptr;
+    void Zapis(TPozParc& Radka) const override;
 };
 
 // The ZE-parcel dialog while it exists.

@@ -2,7 +2,6 @@
 
 #include "app/AutCBox.h"
 #include "document/Tabulky.h"
-#include "document/VolbaKU.h"
 #include "document/fDruhy.h"
 
 #include <QCheckBox>
@@ -11,7 +10,6 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 TedPuvParc* edPuvParc = nullptr;
@@ -22,7 +20,7 @@ const QString Nepriprazen = QStringLiteral("nepřiřazen");
 
 } // namespace
 
-TedPuvParc::TedPuvParc(QWidget* parent) : TDialogRadku(parent)
+TedPuvParc::TedPuvParc(QWidget* parent) : TDialogRadkuPro(parent)
 {
     setObjectName(QStringLiteral("edPuvParc"));
     setWindowTitle(QStringLiteral("Parcela dosavadního stavu"));
@@ -38,20 +36,18 @@ TedPuvParc::TedPuvParc(QWidget* parent) : TDialogRadku(parent)
     ButtonZarn = TlacitkoZarn(QStringLiteral("&Z"), Vymera, Kvalita->Tlacitka(), Kod, this);
     Druh = new TAutComboBox(this);
     Druh->setMinimumWidth(znak * 30);
+    PridejHistorii(Druh, QStringLiteral("Druh"));
     ButtonDruh = TlacitkoVyberu(QStringLiteral("..."), this);
     CisloLV = new QLineEdit(this);
     CisloLV->setMaxLength(6);
     CisloKU = new QLineEdit(this);
-    ButtonKU = TlacitkoVyberu(QStringLiteral("..."), this);
+    ButtonKU = TlacitkoKU(CisloKU);
     Nabyvatel = new QComboBox(this);
     VBremeno = new QCheckBox(QStringLiteral("Vě&cné břemeno"), this);
     Oprava = new QCheckBox(QStringLiteral("Opravi&t výměru dle nového stavu"), this);
     TypOprTXT = SkupinaOpravnehoTextu(QStringLiteral("..."), MujOprTxt, ButtonOprTXT);
-    BPEJ = new TBPEJGrid(this);
-    PridatDil = new QPushButton(QStringLiteral("&Přidat díl"), this);
-    SmazatDil = new QPushButton(QStringLiteral("S&mazat díl"), this);
-    for (QPushButton* b : {PridatDil, SmazatDil})
-        b->setAutoDefault(false);
+    QVBoxLayout* vpravo = SkupinaBPEJ(BPEJ, PridatDil, SmazatDil);
+    vpravo->insertWidget(0, Kvalita);
 
     NastavTag(Cislo, 1);
     NastavTag(Vymera, 2);
@@ -82,14 +78,6 @@ TedPuvParc::TedPuvParc(QWidget* parent) : TDialogRadku(parent)
     vlevo->addWidget(TypOprTXT);
     vlevo->addStretch(1);
 
-    auto* tlacitkaBPEJ = new QHBoxLayout;
-    tlacitkaBPEJ->addWidget(PridatDil);
-    tlacitkaBPEJ->addWidget(SmazatDil);
-    auto* vpravo = new QVBoxLayout;
-    vpravo->addWidget(Kvalita);
-    vpravo->addWidget(BPEJ, 1);
-    vpravo->addLayout(tlacitkaBPEJ);
-
     auto* obsah = new QHBoxLayout;
     obsah->addLayout(vlevo, 1);
     obsah->addSpacing(znak * 2);
@@ -103,15 +91,6 @@ TedPuvParc::TedPuvParc(QWidget* parent) : TDialogRadku(parent)
     connect(ButtonDruh, &QPushButton::clicked, this, [this] {
         if (Druhy) Druhy->VyberDruh(Druh, false);
     });
-    connect(ButtonKU, &QPushButton::clicked, this,
-            [this] { VyberKUCislem(nullptr, nullptr, nullptr, nullptr, nullptr, CisloKU, false); });
-    connect(PridatDil, &QPushButton::clicked, BPEJ, &TBPEJGrid::PridejDil);
-    connect(SmazatDil, &QPushButton::clicked, BPEJ, &TBPEJGrid::SmazDil);
-    for (const auto klavesa : {Qt::Key_Return, Qt::Key_Enter})
-        connect(new QShortcut(QKeySequence(Qt::CTRL | klavesa), this), &QShortcut::activated, BPEJ,
-                &TBPEJGrid::PridejDil);
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete), this), &QShortcut::activated, BPEJ,
-            &TBPEJGrid::SmazDil);
     edPuvParc = this;
 }
 
@@ -172,25 +151,8 @@ void TedPuvParc::Zapis(TPuvParc& Radka) const
                        : nullptr;
 }
 
-bool TedPuvParc::Kontrola()
-{
-    if (!m_Radka) return true;
-    return ZkusZapis([this] {
-        TPuvParc kopie;
-        kopie.PrevezmiObsah(*m_Radka);
-        Zapis(kopie);
-    });
-}
-
 bool TedPuvParc::Editace(TPuvParc& Radka, int AktPolozka, bool)
 {
     Napln(Radka);
-    CtiHistorii(Druh, QStringLiteral("Druh"));
-    m_Radka = &Radka;
-    const bool ok = Spust(AktPolozka);
-    m_Radka = nullptr;
-    Druh->Aktualizace();
-    UlozHistorii(Druh, QStringLiteral("Druh"));
-    if (!ok) return false;
-    return ZkusZapis([&] { Zapis(Radka); });
+    return Uprav(Radka, AktPolozka);
 }

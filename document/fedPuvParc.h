@@ -2,15 +2,15 @@
 // The dialog of an existing parcel.
 
 #include "document/DialogRadku.h"
+#include "document/PuvParc.h"
 
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
 class TAutComboBox;
-class TPuvParc;
 
-class TedPuvParc : public TDialogRadku
+class TedPuvParc : public TDialogRadkuPro<TPuvParc>
 {
     Q_OBJECT
 public:
@@ -42,14 +42,9 @@ public:
     QCheckBox* VBremeno = nullptr;
     QComboBox* Nabyvatel = nullptr;
 
-protected:
-    bool Kontrola() override;
-
 private:
     void Napln(const TPuvParc& Radka);
-    void Zapis(TPuvParc& Radka) const;
-
-    const TPuvParc* m_Radka = nullptr;
+    void Zapis(TPuvParc& Radka) const override;
 };
 
 // The existing-parcel dialog while it exists.

@@ -5,10 +5,12 @@
 #include "app/fKvz.h"
 #include "document/Nastaveni.h"
 #include "document/NastaveniOkna.h"
+#include "document/Sdilene.h"
 #include "document/Systemove.h"
 #include "platform/MessageBox.h"
 #include "results/AkceVysledku.h"
 #include "results/DefTab.h"
+#include "results/Formular.h"
 #include "results/GridGrafika.h"
 #include "results/MetafilovyVystup.h"
 #include "results/MujGrid.h"
@@ -18,6 +20,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMdiArea>
@@ -26,6 +29,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -53,6 +57,59 @@ TMujGrid* GridStrany(const TVysledky& V, int Strana)
     }
 }
 
+// The templates of the statement, the computation, the BPEJ statement and the descriptive
+// field, from the program folder. Without them the tables are printed without their forms:
+// that is said once, and the program goes on.
+void NactiSablony(TVysledky& V)
+{
+    static bool Oznameno = false;
+    const QString Slozka = CestaProgramu.isEmpty() ? QCoreApplication::applicationDirPath() : CestaProgramu;
+    const QList<std::shared_ptr<TFormular>> F = SablonyVysledku(Slozka, Oznameno);
+    if (F.size() < 4) return;
+    V.GridVykaz->Formular = F[0];
+    V.GridVypocet->Formular = F[1];
+    V.GridBPEJ->Formular = F[2];
+    V.GridVykaz->PopPolForm = F[3];
+}
+
+// The header box's surface: a paper x lands in its column as the grid shows that column, so
+// the header stays over the columns whatever their rounded screen widths. What lies right of
+// the last column (the second half of the BPEJ statement) is not shown.
+class TKresbaZahlavi final : public TKresba
+{
+public:
+    TKresbaZahlavi(const TMujGrid& Grid, int Posun, int Vyska) : m_grid(Grid), m_posun(Posun), m_vyska(Vyska)
+    {
+        RozlX = Grid.GrKresba.RozlX;
+        RozlY = Grid.GrKresba.RozlY;
+        FontForm = Grid.GrKresba.FontForm;
+        BarvaForm = Grid.GrKresba.BarvaForm;
+        SirNorm = Grid.GrKresba.SirNorm;
+        SirTlus = Grid.GrKresba.SirTlus;
+    }
+    int PX(int x) const override
+    {
+        const TDefTab& d = m_grid.DefTab();
+        int c = 0;
+        int Levy = m_posun;
+        while (c < d.PocSloupcu && x >= d.XPlt[c + 1])
+            Levy += m_grid.columnWidth(c++);
+        // The grid's own lines lie on the last pixel of a column.
+        return Levy + MX(x - d.XPlt[c]) - (x == d.XPlt[c] && c > 0 ? 1 : 0);
+    }
+    // The line that closes the header lies on the box's last pixel.
+    int PY(int y) const override { return std::min(MY(y), m_vyska - 1); }
+    void TextPisP(int X, int Y, const QString& Obsah) override
+    {
+        if (X < m_grid.DefTab().XPlt[m_grid.DefTab().PocSloupcu]) TKresba::TextPisP(X, Y, Obsah);
+    }
+
+private:
+    const TMujGrid& m_grid;
+    int m_posun;
+    int m_vyska;
+};
+
 } // namespace
 
 // ---------------------------------------------------------------- header box and frame
@@ -72,9 +129,20 @@ void TPaintBoxVysl::PrizpusobVysku()
 
 void TPaintBoxVysl::paintEvent(QPaintEvent*)
 {
-    // Without the form's picture: its frame and the column edges, following the grid's columns.
     const TDefTab& d = m_grid.DefTab();
     QPainter p(this);
+    if (m_grid.Formular) {
+        // The table's printed header, over the grid's columns.
+        int sirka = 0;
+        for (int c = 0; c < d.PocSloupcu; ++c)
+            sirka += m_grid.columnWidth(c);
+        p.setClipRect(QRect(XZahlavi, 0, sirka, height()));
+        TKresbaZahlavi Kresba(m_grid, XZahlavi, height());
+        Kresba.KrCanvas = &p;
+        m_grid.Formular->Vykresli(Kresba);
+        return;
+    }
+    // Without the template: its frame and the column edges, following the grid's columns.
     p.setPen(QPen(palette().color(QPalette::Mid), 1));
     int sirka = 0;
     for (int c = 0; c < d.PocSloupcu; ++c)
@@ -148,6 +216,7 @@ TVysledky::TVysledky() : d(std::make_unique<TImpl>())
         stranaGridu(QStringLiteral("&1 - Výpočet výměr"), "GridVypocet", DefTabVyp(), 1, PaintBoxVyp);
     GridVykaz = stranaGridu(QStringLiteral("&2 - Výkaz výměr"), "GridVykaz", DefTabVyk(), 2, PaintBoxVyk);
     GridBPEJ = stranaGridu(QStringLiteral("&3 - Výkaz BPEJ"), "GridBPEJ", DefTabBPEJ(), 3, PaintBoxBPEJ);
+    NactiSablony(*this);
     VytvorPopPol();
     VytvorAkce();
     connect(PageControl, &QTabWidget::currentChanged, this, [this](int Strana) {
@@ -183,6 +252,20 @@ TVysledky::~TVysledky()
     disconnect(qApp, nullptr, this, nullptr);
     if (MainForm) disconnect(MainForm->MdiArea(), nullptr, this, nullptr);
     delete PageControl;
+}
+
+void TVysledky::showEvent(QShowEvent* Udalost)
+{
+    QWidget::showEvent(Udalost);
+    if (d->Zobrazeno) return;
+    d->Zobrazeno = true;
+    PouzijPozici();
+}
+
+void TVysledky::PouzijPozici()
+{
+    if (d->Okno && d->Pozice && MainForm)
+        UmistiVMdi(*d->Okno, *d->Pozice, MainForm->MdiArea()->viewport()->rect());
 }
 
 void TVysledky::UlozNastaveniPriZaniku()
@@ -640,7 +723,12 @@ void TVysledky::UlozINI(const QString& Jmeno)
 void TVysledky::CtiINI(const QString& Jmeno)
 {
     const std::unique_ptr<platform::SettingsStore> ini = OtevriNastaveni(Jmeno);
-    if (d->Okno) CtiPoziciOkna(*d->Okno, *ini, SekceVysledky);
+    if (d->Okno) {
+        TPoziceOkna pozice = d->Pozice.value_or(TPoziceOkna{QRect(d->Okno->pos(), d->Okno->size()), true});
+        CtiPoziciOkna(pozice, *ini, SekceVysledky, false);
+        d->Pozice = pozice;
+        if (d->Zobrazeno) PouzijPozici();
+    }
     const auto zoom = [&ini](TMujGrid* g, const char* Klic) {
         const int z = ini->readInteger(SekceVysledky, QLatin1String(Klic), 100);
         g->NastavZoom(z - g->Zoom());

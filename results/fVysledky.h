@@ -7,6 +7,7 @@
 
 #include "app/AutCBox.h"
 #include "app/MdiDokument.h"
+#include "app/PopisovePole.h"
 #include "document/KVXVymena.h"
 #include "results/EditaceTabulky.h"
 #include "results/TiskTabulky.h"
@@ -21,11 +22,8 @@
 #include <utility>
 
 class QAction;
-class QLabel;
-class QLineEdit;
 class QPlainTextEdit;
 class QPrinter;
-class QPushButton;
 class QScrollArea;
 class QTabWidget;
 class TMujGrid;
@@ -73,7 +71,7 @@ struct TAkceVysledky
     QList<QAction*> Vsechny() const;
 };
 
-class TVysledky : public QWidget, public TMdiDokument
+class TVysledky : public QWidget, public TMdiDokument, public TOvladacePopPol
 {
     Q_OBJECT
 public:
@@ -198,36 +196,15 @@ public:
     bool& KVXVypocteno = KVXFile.Vypocteno;
     QString KVXSouborTemp;
 
-    // The descriptive field.
+    // The descriptive field: the controls shared with the input-data window are inherited; its
+    // scroll box and the text printed above it are this window's own.
     QScrollArea* ScrollBox = nullptr;
-    QPlainTextEdit* Pro = nullptr;
-    QPlainTextEdit* Vyhotovitel = nullptr;
-    QLineEdit* CisloPlanu = nullptr;
-    TAutComboBox* Okres = nullptr;
-    TAutComboBox* Obec = nullptr;
-    TAutComboBox* KatUzemi = nullptr;
-    QLineEdit* MapList = nullptr;
-    TAutComboBox* Overil = nullptr;
-    TAutComboBox* OverilPol = nullptr;
-    QLineEdit* OverilDne = nullptr;
-    QLineEdit* OverilCislo = nullptr;
-    TAutComboBox* Potvrdil = nullptr;
-    TAutComboBox* PotvrdilPol = nullptr;
-    QLineEdit* PotvrdilDne = nullptr;
-    QLineEdit* PotvrdilCislo = nullptr;
-    TAutComboBox* Hranice = nullptr;
-    QLineEdit* CisloKU = nullptr;
     QPlainTextEdit* VykazPredPopPol = nullptr;
-    QLabel* LogoImage = nullptr;
-    QPushButton* LogoVyber = nullptr;
-    QPushButton* ButtonOverilDne = nullptr;
-    QPushButton* ButtonPotvrdilDne = nullptr;
-    QPushButton* ButtonKU1 = nullptr;
-    QPushButton* ButtonKU2 = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* Udalost) override;
     void keyPressEvent(QKeyEvent* Udalost) override;
+    void showEvent(QShowEvent* Udalost) override;
     bool eventFilter(QObject* Objekt, QEvent* Udalost) override;
 
 private:
@@ -236,6 +213,7 @@ private:
     void PripojHlavniOkno();
     void FormCreate();
     void UlozNastaveniPriZaniku();
+    void PouzijPozici();
     // On the descriptive-field page the statement is printed.
     void AktGridProTisk();
     void VyberLoga();

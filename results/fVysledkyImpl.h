@@ -1,7 +1,10 @@
 #pragma once
 // What the parts of the results window share among themselves.
 
+#include "document/Nastaveni.h"
 #include "results/fVysledky.h"
+
+#include <optional>
 
 #include <QDialog>
 #include <QImage>
@@ -60,6 +63,10 @@ public:
     QPointer<QDialog> DialogNahrad;
     bool NastaveniUlozena = false;
     bool Aktivni = false;
+    // The stored placement waits until the main window is on screen: before, the MDI area has
+    // no size and would squeeze the window to its least.
+    std::optional<TPoziceOkna> Pozice;
+    bool Zobrazeno = false;
     // The grid operations that the window's edit commands call; missing ones stay disabled.
     bool GridoveOperace = false;
 };

@@ -1,5 +1,6 @@
 // The descriptive field of the results window: its controls, its check and its logo.
 
+#include "app/PopisovePole.h"
 #include "app/fKalend.h"
 #include "results/SouborVysledku.h"
 #include "results/TabulkaVysledku.h"
@@ -10,77 +11,14 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QScrollArea>
-#include <QTabWidget>
 
 namespace {
-
-const QString TriTecky = QStringLiteral("...");
-
-// A memo of a few lines that leaves the height to its lines.
-class TMemoPP : public QPlainTextEdit
-{
-public:
-    TMemoPP(int Radku, QWidget* parent) : QPlainTextEdit(parent), m_radku(Radku)
-    {
-        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        setTabChangesFocus(true);
-    }
-    QSize sizeHint() const override
-    {
-        const int vyska = fontMetrics().lineSpacing() * m_radku + 2 * frameWidth() +
-                          static_cast<int>(2 * document()->documentMargin()) + 2;
-        return {QPlainTextEdit::sizeHint().width(), vyska};
-    }
-    QSize minimumSizeHint() const override { return {60, sizeHint().height()}; }
-
-private:
-    int m_radku;
-};
-
-QLabel* Popisek(const QString& Text, QWidget* Pro, QWidget* parent)
-{
-    auto* l = new QLabel(Text, parent);
-    l->setBuddy(Pro);
-    return l;
-}
-
-QPushButton* Knoflik(QWidget* parent, const char* Jmeno, const QString& Text, const QString& Tip = {})
-{
-    auto* b = new QPushButton(Text, parent);
-    b->setObjectName(QLatin1String(Jmeno));
-    b->setAutoDefault(false);
-    b->setToolTip(Tip);
-    if (Text == TriTecky) b->setFixedWidth(b->fontMetrics().horizontalAdvance(QStringLiteral(" ... ")) + 12);
-    return b;
-}
-
-TAutComboBox* Combo(QWidget* parent, const char* Jmeno, int Tag)
-{
-    auto* c = new TAutComboBox(parent);
-    c->setObjectName(QLatin1String(Jmeno));
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    c->setProperty("Tag", Tag);
-    c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    c->setMinimumContentsLength(12);
-    return c;
-}
-
-QLineEdit* Edit(QWidget* parent, const char* Jmeno, int Tag)
-{
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QLatin1String(Jmeno));
-    e->setProperty("Tag", Tag);
-    return e;
-}
 
 QString TextPrvku(const QWidget* w)
 {
@@ -129,111 +67,26 @@ void Oznac(QWidget* w, bool Chybne)
 
 void TVysledky::VytvorPopPol()
 {
-    auto* strana = new QWidget(PageControl);
-    strana->setObjectName(QStringLiteral("TabPopPol"));
-    PageControl->addTab(strana, QStringLiteral("&4 - Popisové pole"));
-    ScrollBox = new QScrollArea(strana);
-    ScrollBox->setObjectName(QStringLiteral("ScrollBox"));
-    ScrollBox->setWidgetResizable(true);
-    ScrollBox->setFrameShape(QFrame::NoFrame);
-    auto* obsah = new QWidget(ScrollBox);
-    ScrollBox->setWidget(obsah);
-    auto* l = new QVBoxLayout(strana);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->addWidget(ScrollBox);
-
+    const TStranaPopPol strana = PridejStranuPopPol(PageControl, QStringLiteral("&4 - Popisové pole"));
+    ScrollBox = strana.ScrollBox;
+    QWidget* const obsah = strana.Obsah;
     auto* mriz = new QGridLayout(obsah);
-    mriz->setColumnStretch(1, 1);
-    int radek = 0;
-    const auto radekPole = [&](QWidget* Popis, QWidget* Pole, QWidget* Vedle = nullptr) {
-        if (Popis) mriz->addWidget(Popis, radek, 0, Qt::AlignRight | Qt::AlignTop);
-        mriz->addWidget(Pole, radek, 1, Qt::AlignTop);
-        if (Vedle) mriz->addWidget(Vedle, radek, 2, Qt::AlignLeft | Qt::AlignTop);
-        ++radek;
-    };
-    const auto vedleSebe = [obsah](std::initializer_list<QWidget*> Prvky) {
-        auto* w = new QWidget(obsah);
-        auto* h = new QHBoxLayout(w);
-        h->setContentsMargins(0, 0, 0, 0);
-        for (QWidget* p : Prvky)
-            h->addWidget(p, qobject_cast<TAutComboBox*>(p) ? 1 : 0);
-        return w;
-    };
+    TStavbaPopPol stavba(*this, obsah, mriz);
 
-    VykazPredPopPol = new TMemoPP(2, obsah);
-    VykazPredPopPol->setObjectName(QStringLiteral("VykazPredPopPol"));
-    radekPole(Popisek(QStringLiteral("Text &nad popisovým polem:"), VykazPredPopPol, obsah), VykazPredPopPol);
+    VykazPredPopPol = VytvorMemo("VykazPredPopPol", 2, 0, obsah);
+    stavba.Radek(stavba.Popisek(QStringLiteral("Text &nad popisovým polem:"), VykazPredPopPol),
+                 VykazPredPopPol);
+    Pro = VytvorMemo("Pro", 4, 1, obsah);
+    stavba.Radek(stavba.Popisek(QStringLiteral("GEOMETRICKÝ PLÁN pro"), Pro), Pro);
 
-    Pro = new TMemoPP(4, obsah);
-    Pro->setObjectName(QStringLiteral("Pro"));
-    Pro->setProperty("Tag", 1);
-    radekPole(Popisek(QStringLiteral("GEOMETRICKÝ PLÁN pro"), Pro, obsah), Pro);
-
-    Vyhotovitel = new TMemoPP(4, obsah);
-    Vyhotovitel->setObjectName(QStringLiteral("Vyhotovitel"));
-    Vyhotovitel->setProperty("Tag", 2);
-    LogoVyber = Knoflik(obsah, "LogoVyber", QStringLiteral("Logo ..."));
-    LogoImage = new QLabel(obsah);
-    LogoImage->setObjectName(QStringLiteral("LogoImage"));
-    LogoImage->setFixedSize(160, 80);
-    LogoImage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    auto* logo = new QWidget(obsah);
-    auto* logoL = new QVBoxLayout(logo);
-    logoL->setContentsMargins(0, 0, 0, 0);
-    logoL->addWidget(LogoVyber, 0, Qt::AlignLeft);
-    logoL->addWidget(LogoImage);
-    radekPole(Popisek(QStringLiteral("&Zhotovil:"), Vyhotovitel, obsah), Vyhotovitel, logo);
+    stavba.Zhotovitel();
     connect(LogoVyber, &QPushButton::clicked, this, &TVysledky::VyberLoga);
     connect(Vyhotovitel, &QPlainTextEdit::textChanged, this, &TVysledky::NactiLogo);
-
-    CisloPlanu = Edit(obsah, "CisloPlanu", 3);
-    radekPole(Popisek(QStringLiteral("Čí&slo plánu:"), CisloPlanu, obsah), CisloPlanu);
-
-    // The cadastral-area chooser is not part of the program yet: its buttons wait in place.
-    Okres = Combo(obsah, "Okres", 4);
-    ButtonKU1 = Knoflik(obsah, "ButtonKU1", TriTecky, QStringLiteral("Výběr katastrálního území"));
-    ButtonKU1->setEnabled(false);
-    radekPole(Popisek(QStringLiteral("&Okres:"), Okres, obsah), Okres, ButtonKU1);
-    Obec = Combo(obsah, "Obec", 5);
-    radekPole(Popisek(QStringLiteral("O&bec:"), Obec, obsah), Obec);
-    KatUzemi = Combo(obsah, "KatUzemi", 6);
-    CisloKU = new QLineEdit(obsah);
-    CisloKU->setObjectName(QStringLiteral("CisloKU"));
-    CisloKU->setProperty("Tag", 0);
-    CisloKU->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,6}")), CisloKU));
-    CisloKU->setFixedWidth(CisloKU->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 12);
-    ButtonKU2 = Knoflik(obsah, "ButtonKU2", TriTecky, QStringLiteral("Výběr katastrálního území"));
-    ButtonKU2->setEnabled(false);
-    radekPole(Popisek(QStringLiteral("&Kat. území:"), KatUzemi, obsah),
-              vedleSebe({KatUzemi, Popisek(QStringLiteral("Číslo KÚ:"), CisloKU, obsah), CisloKU}),
-              ButtonKU2);
-    MapList = Edit(obsah, "MapList", 7);
-    radekPole(Popisek(QStringLiteral("&List mapy:"), MapList, obsah), MapList);
-
-    const auto overeni = [&](const char* Jmeno, int Tag, const QString& Titulek, TAutComboBox*& Kdo,
-                             TAutComboBox*& Pol, QLineEdit*& Dne, QLineEdit*& Cislo, QPushButton*& Datum) {
-        const QByteArray j(Jmeno);
-        Kdo = Combo(obsah, j.constData(), Tag);
-        Pol = Combo(obsah, (j + "Pol").constData(), Tag + 1);
-        Dne = Edit(obsah, (j + "Dne").constData(), Tag + 2);
-        Cislo = Edit(obsah, (j + "Cislo").constData(), Tag + 3);
-        Datum = Knoflik(obsah, ("Button" + j + "Dne").constData(), TriTecky, QStringLiteral("Výběr data"));
-        QLineEdit* const datumDo = Dne;
-        connect(Datum, &QPushButton::clicked, this, [datumDo] { VyberDatum(datumDo); });
-        radekPole(Popisek(Titulek, Kdo, obsah), Kdo);
-        radekPole(nullptr, vedleSebe({Popisek(QStringLiteral("Položka rejstříku AZI:"), Pol, obsah), Pol,
-                                      Popisek(QStringLiteral("Dne:"), Dne, obsah), Dne, Datum,
-                                      Popisek(QStringLiteral("Číslo: "), Cislo, obsah), Cislo}));
-    };
-    overeni("Overil", 8, QStringLiteral("GP o&věřil:"), Overil, OverilPol, OverilDne, OverilCislo,
-            ButtonOverilDne);
-    overeni("Potvrdil", 12, QStringLiteral("S&tejnopis ověřil:"), Potvrdil, PotvrdilPol, PotvrdilDne,
-            PotvrdilCislo, ButtonPotvrdilDne);
-
-    Hranice = Combo(obsah, "Hranice", 16);
-    radekPole(Popisek(QStringLiteral("&Hranice:"), Hranice, obsah), Hranice);
-    mriz->setRowStretch(radek, 1);
+    stavba.Uzemi();
+    stavba.Overil();
+    stavba.Potvrdil();
+    stavba.Hranice(QStringLiteral("&Hranice:"));
+    mriz->setRowStretch(stavba.PocetRadku(), 1);
 
     // Every change but the area number and the logo makes the results modified.
     for (QPlainTextEdit* m : {VykazPredPopPol, Pro, Vyhotovitel})

@@ -236,8 +236,10 @@ TEST_F(AkceVHlavnimOkneTest, SharedActionsTakeTheirPlacesInTheMenus)
     const QStringList okno = Texty(MainForm->MenuVstData(TMenuVstData::Okno));
     EXPECT_EQ(okno.mid(0, 5), QStringList({"&Kaskáda", "&Nad sebe", "&Vedle sebe", "&Další", "—"}));
     const QStringList nastaveni = Texty(MainForm->MenuVstData(TMenuVstData::Nastaveni));
-    EXPECT_EQ(nastaveni.mid(0, 5), QStringList({"&Propojení dílů na příslušné parcely", "&Filtrovat díly",
-                                                "Pamět te&xtů...", "Texty při opravách &výměr...", "—"}));
+    EXPECT_EQ(nastaveni.mid(0, 8),
+              QStringList({"&Formuláře s výsledky...", "&Tiskárna...", "&Propojení dílů na příslušné parcely",
+                           "&Filtrovat díly", "Pamět te&xtů...", "Texty při opravách &výměr...",
+                           "Druhy a způsoby využití...", "—"}));
     EXPECT_EQ(nastaveni.last(), QStringLiteral("Zobrazení"));
 
     // One action only on each shortcut: two would be ambiguous and neither would fire.
@@ -249,6 +251,7 @@ TEST_F(AkceVHlavnimOkneTest, SharedActionsTakeTheirPlacesInTheMenus)
     EXPECT_EQ(zkratky.value(QStringLiteral("Alt+F4")), 1);
     EXPECT_EQ(zkratky.value(QStringLiteral("F6")), 1);
     EXPECT_EQ(zkratky.value(QStringLiteral("Shift+F2")), 1);
+    EXPECT_EQ(zkratky.value(QStringLiteral("Shift+F4")), 1);
     EXPECT_EQ(DataModule1->Konec, MainForm->ActionListKVZ.Konec);
 
     // The main window's own commands show icons of the collection.

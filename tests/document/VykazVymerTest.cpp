@@ -8,24 +8,9 @@ using platform::MessageIcon;
 
 namespace {
 
-class VykazVymer : public VypocetTest
+class VykazVymer : public VykazTest
 {
 protected:
-    void SetUp() override
-    {
-        VypocetTest::SetUp();
-        tab.NastavDefTab(DefTabVyk());
-    }
-    // A new parcel with its computed area.
-    TNovParc* novV(const QString& pc, std::int32_t vymera)
-    {
-        TNovParc* n =
-            doc->ColNovParc->Count() ? static_cast<TNovParc*>(doc->ColNovParc->HledejParcelu(pc)) : nullptr;
-        if (!n) n = nov(pc);
-        n->NulujStavNovParc();
-        n->VypocVymera = vymera;
-        return n;
-    }
     // Rows whose column c holds t.
     int pocet(int c, const QString& t) const
     {
@@ -236,20 +221,9 @@ TEST_F(VykazVymer, ZEPartsOfOneZEParcelAreSummedInTheRowOnly)
 TEST_F(VykazVymer, ExchangeSectionsOfTheNewParcels)
 {
     TKVXDokument kvx;
-    kvx.Zaloz();
-    doc->KVX = &kvx;
-    AktCisloKU = QStringLiteral("600001");
-    TPuvParc* p = puv(QStringLiteral("-56"), 900);
-    dilA(QStringLiteral("-56"), QStringLiteral("-56/3"), {}, 500, 500, 2, 3);
-    dilA(QStringLiteral("-56"), QStringLiteral("120"), {}, 400, 400, 2, 3);
-    TNovParc* a = novV(QStringLiteral("-56/3"), 500);
-    a->Data.Druh = QStringLiteral("2");
-    a->Data.CisloKU = QStringLiteral("123456");
-    a->Data.TypStav = QStringLiteral("budova s číslem popisným");
-    a->VypZpu = 2;
-    TNovParc* b = novV(QStringLiteral("120"), 400);
-    b->Data.Druh = QStringLiteral("neznámý / zeleň");
-    doc->SestavVykazVymer(p);
+    const TRozdeleni r = rozdeleniDoKVX(kvx);
+    TNovParc* const a = r.Budova;
+    doc->SestavVykazVymer(r.Puv);
     doc->KVX = nullptr;
     kvx.ZapisPocty();
     EXPECT_EQ(kvx.Ini.sections(), QStringList({"Hlavicka", "KNnov1", "KNnov2"}));

@@ -4,6 +4,7 @@
 
 #include "DokumentFixture.h"
 
+#include "document/KVXVymena.h"
 #include "document/PoznamkyUHDP.h"
 #include "platform/MessageBox.h"
 #include "results/ParametryVysledku.h"
@@ -125,4 +126,51 @@ protected:
     }
 
     TTabulkaVysledku tab;
+};
+
+// The statement of areas as the computation writes it, with new parcels of a computed area.
+class VykazTest : public VypocetTest
+{
+protected:
+    void SetUp() override
+    {
+        VypocetTest::SetUp();
+        tab.NastavDefTab(DefTabVyk());
+    }
+    // A new parcel with its computed area; the parts made it already, a new row only where none did.
+    TNovParc* novV(const QString& pc, std::int32_t vymera)
+    {
+        TNovParc* n =
+            doc->ColNovParc->Count() ? static_cast<TNovParc*>(doc->ColNovParc->HledejParcelu(pc)) : nullptr;
+        if (!n) n = nov(pc);
+        n->NulujStavNovParc();
+        n->VypocVymera = vymera;
+        return n;
+    }
+
+    // The parcel -56 (900 m2) split into the new building parcel -56/3 (500 m2) and the new
+    // parcel 120 (400 m2), the statement writing into the exchange file kvx.
+    struct TRozdeleni
+    {
+        TPuvParc* Puv;
+        TNovParc* Budova;
+        TNovParc* Zelen;
+    };
+    TRozdeleni rozdeleniDoKVX(TKVXDokument& kvx)
+    {
+        kvx.Zaloz();
+        doc->KVX = &kvx;
+        AktCisloKU = QStringLiteral("600001");
+        TPuvParc* p = puv(QStringLiteral("-56"), 900);
+        dilA(QStringLiteral("-56"), QStringLiteral("-56/3"), {}, 500, 500, 2, 3);
+        dilA(QStringLiteral("-56"), QStringLiteral("120"), {}, 400, 400, 2, 3);
+        TNovParc* a = novV(QStringLiteral("-56/3"), 500);
+        a->Data.Druh = QStringLiteral("2");
+        a->Data.CisloKU = QStringLiteral("123456");
+        a->Data.TypStav = QStringLiteral("budova s číslem popisným");
+        a->VypZpu = 2;
+        TNovParc* b = novV(QStringLiteral("120"), 400);
+        b->Data.Druh = QStringLiteral("neznámý / zeleň");
+        return {p, a, b};
+    }
 };

@@ -13,45 +13,14 @@
 
 namespace {
 
-class VysledkyKVX : public VypocetTest
-{
-protected:
-    void SetUp() override
-    {
-        VypocetTest::SetUp();
-        tab.NastavDefTab(DefTabVyk());
-    }
-    TNovParc* novV(const QString& pc, std::int32_t vymera)
-    {
-        // The parts made the parcel already; a new row only where none did.
-        TNovParc* n =
-            doc->ColNovParc->Count() ? static_cast<TNovParc*>(doc->ColNovParc->HledejParcelu(pc)) : nullptr;
-        if (!n) n = nov(pc);
-        n->NulujStavNovParc();
-        n->VypocVymera = vymera;
-        return n;
-    }
-};
+using VysledkyKVX = VykazTest;
 
 TEST_F(VysledkyKVX, TwoNewParcelsAndTwoZEPartsGiveTheGoldenFile)
 {
     TKVXDokument kvx;
-    kvx.Zaloz();
-    doc->KVX = &kvx;
-    AktCisloKU = QStringLiteral("600001");
-
-    TPuvParc* p = puv(QStringLiteral("-56"), 900);
-    dilA(QStringLiteral("-56"), QStringLiteral("-56/3"), {}, 500, 500, 2, 3);
-    dilA(QStringLiteral("-56"), QStringLiteral("120"), {}, 400, 400, 2, 3);
-    TNovParc* a = novV(QStringLiteral("-56/3"), 500);
-    a->Data.Druh = QStringLiteral("2");
-    a->Data.CisloKU = QStringLiteral("123456");
-    a->Data.TypStav = QStringLiteral("budova s číslem popisným");
-    a->VypZpu = 2;
-    TNovParc* b = novV(QStringLiteral("120"), 400);
-    b->Data.Druh = QStringLiteral("neznámý / zeleň");
-    b->VypZpu = 1;
-    doc->SestavVykazVymer(p);
+    const TRozdeleni r = rozdeleniDoKVX(kvx);
+    r.Zelen->VypZpu = 1;
+    doc->SestavVykazVymer(r.Puv);
 
     TPozParc* z = poz(QStringLiteral("200/1"));
     z->Data.vym = 500;

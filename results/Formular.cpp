@@ -1,0 +1,239 @@
+#include "results/Formular.h"
+
+#include "platform/AnsiCodePage.h"
+#include "platform/MessageBox.h"
+#include "results/Kresba.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QIODevice>
+#include <QtEndian>
+
+#include <bit>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+QString jmenoSouboru(const QIODevice& Soubor)
+{
+    if (const auto* f = qobject_cast<const QFile*>(&Soubor)) return QFileInfo(f->fileName()).fileName();
+    return Soubor.objectName();
+}
+
+[[noreturn]] void poskozeny(const QIODevice& Soubor, const QString& Co)
+{
+    throw TChybaFormulare(QStringLiteral("Soubor formulářů ") + jmenoSouboru(Soubor) +
+                          QStringLiteral(" je poškozený: ") + Co + QLatin1Char('.'));
+}
+
+QByteArray precti(QIODevice& Soubor, qint64 Delka, const QString& Co)
+{
+    QByteArray b = Soubor.read(Delka);
+    if (b.size() != Delka) poskozeny(Soubor, Co);
+    return b;
+}
+
+std::int16_t i16(const char* p)
+{
+    return qFromLittleEndian<qint16>(p);
+}
+
+// The count of a block, checked against what the rest of the file can hold before anything is
+// allocated.
+int pocetBloku(QIODevice& Soubor, int DelkaZaznamu)
+{
+    const QByteArray Hlavicka = precti(Soubor, 8, QStringLiteral("neúplná hlavička bloku"));
+    const qint32 N = qFromLittleEndian<qint32>(Hlavicka.constData() + 4);
+    if (N < 0) poskozeny(Soubor, QStringLiteral("záporný počet záznamů (%1)").arg(N));
+    if (!Soubor.isSequential() && qint64(N) * DelkaZaznamu > Soubor.size() - Soubor.pos())
+        poskozeny(Soubor, QStringLiteral("počet záznamů %1 přesahuje délku souboru").arg(N));
+    return N;
+}
+
+void nactiLinie(QIODevice& Soubor, QList<TDXFLinie>& Cil)
+{
+    const int N = pocetBloku(Soubor, TDXFLinie::Delka);
+    for (int i = 0; i < N; ++i) {
+        const QByteArray b = precti(Soubor, TDXFLinie::Delka, QStringLiteral("neúplný záznam čáry"));
+        const char* p = b.constData();
+        TDXFLinie L;
+        L.Idf = std::uint8_t(p[0]);
+        L.Y1 = i16(p + 1);
+        L.X1 = i16(p + 3);
+        L.Y2 = i16(p + 5);
+        L.X2 = i16(p + 7);
+        Cil.append(L);
+    }
+}
+
+void nactiTexty(QIODevice& Soubor, QList<TDXFText>& Cil)
+{
+    const int N = pocetBloku(Soubor, TDXFText::Delka);
+    for (int i = 0; i < N; ++i) {
+        const QByteArray b = precti(Soubor, TDXFText::Delka, QStringLiteral("neúplný záznam textu"));
+        const char* p = b.constData();
+        TDXFText T;
+        T.Idf = std::uint8_t(p[0]);
+        T.X = i16(p + 1);
+        T.Y = i16(p + 3);
+        T.Vys = i16(p + 5);
+        T.Sir = i16(p + 7);
+        T.Stoceni = std::bit_cast<double>(qFromLittleEndian<quint64>(p + 9));
+        // A rotation that is no number would turn the whole page.
+        if (!std::isfinite(T.Stoceni)) poskozeny(Soubor, QStringLiteral("neplatné stočení textu"));
+        T.Zarovnani = std::uint8_t(p[17]);
+        const int Delka = std::uint8_t(p[18]);
+        T.Hodnota = platform::fromAnsi(QByteArrayView(p + 19, Delka));
+        Cil.append(T);
+    }
+}
+
+void pridej16(QByteArray& b, std::int16_t v)
+{
+    char d[2];
+    qToLittleEndian<qint16>(v, d);
+    b.append(d, 2);
+}
+
+void kresliTexty(TKresba& AKresba, const QList<TDXFText>& Texty)
+{
+    for (const TDXFText& T : Texty) {
+        AKresba.NastavFontVyska(T.Vys);
+        AKresba.NastavFontSirka(T.Sir);
+        AKresba.NastavFontStoceni(T.Stoceni);
+        AKresba.NastavFontZarovn(T.Zarovnani, TKresba::ZarUcara);
+        AKresba.TextPisP(T.X, T.Y, T.Hodnota);
+    }
+}
+
+void kresliLinie(TKresba& AKresba, const QList<TDXFLinie>& Linie)
+{
+    for (const TDXFLinie& L : Linie)
+        AKresba.CaraP(L.X1, L.Y1, L.X2, L.Y2);
+}
+
+} // namespace
+
+TChybaFormulare::TChybaFormulare(const QString& Zprava) : std::runtime_error(Zprava.toStdString()) {}
+
+void TFormular::NactiDXF(QIODevice& LinieSoubor, QIODevice& TextySoubor)
+{
+    nactiTexty(TextySoubor, Texty);
+    nactiTexty(TextySoubor, TextyTl);
+    nactiLinie(LinieSoubor, Linie);
+    nactiLinie(LinieSoubor, LinieTl);
+}
+
+void TFormular::VykresliForm(TKresba& AKresba) const
+{
+    AKresba.NastavFont(TTypKresby::Form);
+    AKresba.NastavTypKresby(TTypKresby::Form);
+    AKresba.NastavTypCary(TTypCar::Plna, AKresba.SirNorm);
+    kresliTexty(AKresba, Texty);
+    kresliLinie(AKresba, Linie);
+    AKresba.NastavTypKresby(TTypKresby::Tluste);
+    AKresba.NastavTypCary(TTypCar::Plna, AKresba.SirTlus);
+    kresliTexty(AKresba, TextyTl);
+    kresliLinie(AKresba, LinieTl);
+    // The rotation of the last text must not turn what is drawn next.
+    AKresba.NastavFontStoceni(0.0);
+    AKresba.NastavFontZarovn(TKresba::ZarVlevo, TKresba::ZarNahore);
+}
+
+QList<std::shared_ptr<TFormular>> NactiFormulare(const QString& Slozka, int Pocet)
+{
+    const QDir d(Slozka);
+    QFile Linie(d.filePath(QLatin1String(SouborLinie)));
+    QFile Texty(d.filePath(QLatin1String(SouborTexty)));
+    for (QFile* f : {&Linie, &Texty})
+        if (!f->open(QIODevice::ReadOnly))
+            throw TChybaFormulare(QStringLiteral("Soubor formulářů ") + f->fileName() +
+                                  QStringLiteral(" nelze otevřít."));
+    precti(Texty, 4, QStringLiteral("chybí hlavička souboru"));
+    QList<std::shared_ptr<TFormular>> Formulare;
+    for (int i = 0; i < Pocet; ++i) {
+        auto F = std::make_shared<TFormular>();
+        F->NactiDXF(Linie, Texty);
+        Formulare.append(std::move(F));
+    }
+    return Formulare;
+}
+
+QList<std::shared_ptr<TFormular>> SablonyVysledku(const QString& Slozka, bool& Oznameno)
+{
+    try {
+        return NactiFormulare(Slozka, 4);
+    } catch (const TChybaFormulare& e) {
+        if (!Oznameno)
+            platform::ask({QStringLiteral("Chyba"),
+                           e.Zprava() + QStringLiteral("\nTabulky výsledků se budou tisknout bez formulářů."),
+                           platform::MessageIcon::Error, platform::MessageButton::Ok});
+        Oznameno = true;
+        return {};
+    }
+}
+
+QByteArray BajtyLinie(const TDXFLinie& L)
+{
+    QByteArray b;
+    b.append(char(L.Idf));
+    pridej16(b, L.Y1);
+    pridej16(b, L.X1);
+    pridej16(b, L.Y2);
+    pridej16(b, L.X2);
+    return b;
+}
+
+QByteArray BajtyTextu(const TDXFText& T)
+{
+    QByteArray b;
+    b.append(char(T.Idf));
+    pridej16(b, T.X);
+    pridej16(b, T.Y);
+    pridej16(b, T.Vys);
+    pridej16(b, T.Sir);
+    char d[8];
+    qToLittleEndian<quint64>(std::bit_cast<quint64>(T.Stoceni), d);
+    b.append(d, 8);
+    b.append(char(T.Zarovnani));
+    const QByteArray Text = platform::toAnsi(T.Hodnota).left(255);
+    b.append(char(Text.size()));
+    b.append(Text);
+    b.append(255 - Text.size(), '\0');
+    return b;
+}
+
+QByteArray BlokLinii(const QList<TDXFLinie>& Linie)
+{
+    QByteArray b(4, '\0');
+    char d[4];
+    qToLittleEndian<qint32>(qint32(Linie.size()), d);
+    b.append(d, 4);
+    for (const TDXFLinie& L : Linie)
+        b.append(BajtyLinie(L));
+    return b;
+}
+
+QByteArray BlokTextu(const QList<TDXFText>& Texty)
+{
+    QByteArray b(4, '\0');
+    char d[4];
+    qToLittleEndian<qint32>(qint32(Texty.size()), d);
+    b.append(d, 4);
+    for (const TDXFText& T : Texty)
+        b.append(BajtyTextu(T));
+    return b;
+}
+
+TSouboryFormularu ZapisFormulare(const QList<const TFormular*>& Formulare)
+{
+    TSouboryFormularu S;
+    S.Texty = QByteArray(4, '\0');
+    for (const TFormular* F : Formulare) {
+        S.Texty += BlokTextu(F->Texty) + BlokTextu(F->TextyTl);
+        S.Linie += BlokLinii(F->Linie) + BlokLinii(F->LinieTl);
+    }
+    return S;
+}
