@@ -7,11 +7,13 @@
 
 #include "document/Sdilene.h"
 #include "platform/Launcher.h"
+#include "results/Formular.h"
 #include "results/MetafilovyVystup.h"
 #include "results/PDFDokument.h"
 #include "results/TiskTabulky.h"
 #include "results/Vystup.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -60,6 +62,13 @@ int main(int argc, char** argv)
     TTiskTabulky Vypocet;
     TVystup Vystup;
     bench::NaplnVypocet(Vypocet, Vystup, Argumenty.Radku, false);
+    // The computation's template, when the build has put the template files beside the bench.
+    try {
+        const auto Sablony = NactiFormulare(QCoreApplication::applicationDirPath(), 2);
+        Vypocet.Formular = Sablony.at(1);
+    } catch (const std::exception& Chyba) {
+        std::fprintf(stderr, "without templates: %s\n", Chyba.what());
+    }
     TTabulkaGrafika Grafika(Vypocet);
 
     // The document is not handed to a viewer.
