@@ -5,6 +5,7 @@
 #include "app/Formulare.h"
 #include "app/fInfOkno.h"
 #include "app/fKvz.h"
+#include "document/Nastaveni.h"
 #include "document/Sdilene.h"
 #include "document/fDruhy.h"
 #include "document/fOprTXT.h"
@@ -367,5 +368,60 @@ TEST(HlavniOknoProgram, TheResultsCommandsTakeTheirPlaces)
             EXPECT_TRUE(MainForm->ToolBar(TBary::VstData)->isHidden());
         }
     }
+    InicializujSdilene();
+}
+
+// ---------------------------------------------------------------- placement
+
+// The stored place is taken once the main window is on screen: before, the MDI area has no size
+// and squeezed the results window to its least, which was then stored for the next start.
+TEST(HlavniOknoUmisteni, TheResultsWindowTakesItsPlaceOnceTheAreaHasItsSize)
+{
+    QApplication::setQuitOnLastWindowClosed(false);
+    InicializujSdilene();
+    struct TPripad
+    {
+        QRect ulozeno;
+        bool celaPlocha;
+    };
+    const TPripad pripady[] = {
+        {QRect(0, 0, 150, 100), true},
+        {QRect(30, 20, 500, 300), false},
+    };
+    for (const TPripad& p : pripady) {
+        VymazNastaveni();
+        {
+            const auto ini = OtevriNastaveni(QLatin1String(KlicNastaveni));
+            const QString sekce = QStringLiteral("Vysledky");
+            ini->writeInteger(sekce, QStringLiteral("Leva"), p.ulozeno.x());
+            ini->writeInteger(sekce, QStringLiteral("Horni"), p.ulozeno.y());
+            ini->writeInteger(sekce, QStringLiteral("Sirka"), p.ulozeno.width());
+            ini->writeInteger(sekce, QStringLiteral("Vyska"), p.ulozeno.height());
+            ini->writeBool(sekce, QStringLiteral("Maximized"), false);
+            ini->flush();
+        }
+        const platform::RecordingLauncher launcher;
+        auto hlavni = std::make_unique<TMainForm>();
+        hlavni->resize(1000, 700);
+        auto vysledky = std::make_unique<TVysledky>();
+        hlavni->PripojVysledky(*vysledky);
+        hlavni->show();
+        QApplication::processEvents();
+        const QMdiSubWindow* okno = nullptr;
+        for (const QMdiSubWindow* w : hlavni->MdiArea()->subWindowList())
+            if (w->widget() == vysledky.get()) okno = w;
+        ASSERT_NE(okno, nullptr);
+        const QRect plocha = hlavni->MdiArea()->viewport()->rect();
+        if (p.celaPlocha) {
+            // The area as it was when the main window came on screen; its bars may take some later.
+            EXPECT_EQ(okno->geometry().topLeft(), plocha.topLeft());
+            EXPECT_GE(okno->width(), plocha.width());
+            EXPECT_GE(okno->height(), plocha.height());
+        } else
+            EXPECT_EQ(okno->geometry(), p.ulozeno);
+        vysledky.reset();
+        hlavni.reset();
+    }
+    VymazNastaveni();
     InicializujSdilene();
 }
