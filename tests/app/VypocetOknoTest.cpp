@@ -2,6 +2,7 @@
 // the results window, whose three tables must match the listings kept beside this test; the
 // results' save question, the stop on a limit question, and what the run leaves behind.
 
+#include "app/VolbaSouboru.h"
 #include "app/fKvz.h"
 #include "app/fVstData.h"
 #include "document/DilParc.h"
@@ -11,9 +12,11 @@
 #include "document/Sdilene.h"
 #include "document/Soubor.h"
 #include "document/VypisTabulky.h"
+#include "platform/Launcher.h"
 #include "platform/MessageBox.h"
 #include "platform/SettingsStore.h"
 #include "results/MujGrid.h"
+#include "results/PDFDokument.h"
 #include "results/ParametryVysledku.h"
 #include "results/fVysledky.h"
 
@@ -283,4 +286,42 @@ TEST_F(VypocetOkno, ARunGoesOnWhenTheGridsSortTheTablesDuringAQuestion)
     EXPECT_EQ(GlobSoubor->ColN1PuvParc->Count(), 0);
     for (const TAbstractRadka* r : GlobSoubor->ColPuvParc->Radky())
         EXPECT_FALSE(static_cast<const TPuvParc*>(r)->JeNxParc);
+}
+
+// What a surveyor hands over: the computed table as an archival PDF whose pages carry the
+// printed form and the computed values.
+TEST_F(VypocetOkno, TheComputedTableExportsToAnArchivalPDF)
+{
+    if (!testsupport::hasPoppler()) GTEST_SKIP() << "poppler-utils missing";
+    otevri();
+    {
+        platform::ScriptedResponder odpovedi;
+        hlavni->VypoctiExecute();
+    }
+    vysledky->UkazStranu(TVysledky::StranaVypocet);
+    const QString pdf = slozka.filePath(QStringLiteral("vypocet.pdf"));
+    TSkriptovanaVolbaSouboru volba({pdf});
+    platform::RecordingLauncher prohlizec; // the written document is not shown
+    platform::ScriptedResponder odpovedi;
+    vysledky->TiskDoPDF();
+    ZrusPDF();
+
+    const QString info = testsupport::poppler(QStringLiteral("pdfinfo"), {pdf});
+    ASSERT_FALSE(info.isEmpty()) << "no document written";
+    EXPECT_EQ(testsupport::pdfInfoValue(info, QStringLiteral("Pages")).toInt(),
+              vysledky->GridVypocet->DoStrany);
+    EXPECT_EQ(testsupport::pdfInfoValue(info, QStringLiteral("Creator")), QStringLiteral("Katimor 22.0.06"));
+    EXPECT_FALSE(testsupport::pdfInfoValue(info, QStringLiteral("Title")).isEmpty());
+    const QStringList fonty =
+        testsupport::poppler(QStringLiteral("pdffonts"), {pdf}).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_GT(fonty.size(), 2);
+    for (const QString& font : fonty.mid(2))
+        EXPECT_TRUE(font.simplified().split(u' ').contains(QStringLiteral("yes"))) << font.toStdString();
+
+    const QString text = testsupport::poppler(QStringLiteral("pdftotext"),
+                                              {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    for (const QString& hledane : {QStringLiteral("č.zakázky: 15-2025"), QStringLiteral("12/1"),
+                                   QStringLiteral("dosavadní stav"), QStringLiteral("nový stav")})
+        EXPECT_TRUE(text.contains(hledane)) << hledane.toStdString() << " missing in:\n"
+                                            << text.toStdString();
 }

@@ -28,30 +28,19 @@
 
 namespace {
 
-// The output of a poppler tool for the file; empty when the tool is missing.
 QString Poppler(const QString& Nastroj, const QStringList& Argumenty)
 {
-    const QString Program = QStandardPaths::findExecutable(Nastroj);
-    if (Program.isEmpty()) return {};
-    QProcess Proces;
-    Proces.start(Program, Argumenty);
-    if (!Proces.waitForFinished(30000) || Proces.exitCode() != 0) return {};
-    return QString::fromUtf8(Proces.readAllStandardOutput());
+    return testsupport::poppler(Nastroj, Argumenty);
 }
 
 bool MaPoppler()
 {
-    return !QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty() &&
-           !QStandardPaths::findExecutable(QStringLiteral("pdffonts")).isEmpty() &&
-           !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty();
+    return testsupport::hasPoppler();
 }
 
-// The value of a "Key:   value" line of pdfinfo.
 QString Udaj(const QString& Info, const QString& Klic)
 {
-    const QRegularExpression Radek(QStringLiteral("^") + Klic + QStringLiteral(":\\s*(.*)$"),
-                                   QRegularExpression::MultilineOption);
-    return Radek.match(Info).captured(1).trimmed();
+    return testsupport::pdfInfoValue(Info, Klic);
 }
 
 class PDFExport : public ::testing::Test
