@@ -39,8 +39,8 @@ bool TDMRODODuze::OtevriVFK()
 bool TDMRODODuze::Otevri()
 {
     Zavri();
-    if (!QFileInfo(VFKFileName).isFile()) return false;
     const QFileInfo vfk(VFKFileName);
+    if (!vfk.isFile()) return false;
     QString jmenoVFK = VFKFileName;
     QString jmenoDB3 = vfk.dir().filePath(vfk.completeBaseName() + QStringLiteral(".db3"));
     m_importer.CtiVFK(jmenoVFK, jmenoDB3);

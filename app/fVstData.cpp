@@ -35,6 +35,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <climits>
 #include <numeric>
 
 TVstData* VstData = nullptr;
@@ -732,7 +734,8 @@ void TVstData::PouzijCekajiciRozmery()
     // The first panels take their sizes, the last one the rest.
     const auto nastav = [](QSplitter* Splitter, std::initializer_list<int> Prvni) {
         QList<int> s = Splitter->sizes();
-        int zbytek = 0;
+        // Wide enough for any sizes a damaged settings file may hold.
+        qint64 zbytek = 0;
         for (int x : s)
             zbytek += x;
         qsizetype i = 0;
@@ -742,7 +745,7 @@ void TVstData::PouzijCekajiciRozmery()
             zbytek -= s[i];
             ++i;
         }
-        if (!s.isEmpty()) s.last() = std::max(0, zbytek);
+        if (!s.isEmpty()) s.last() = static_cast<int>(std::clamp<qint64>(zbytek, 0, INT_MAX));
         Splitter->setSizes(s);
     };
     nastav(SplitterVert, {m_Rozmery[0], m_Rozmery[1]});

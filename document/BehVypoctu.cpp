@@ -238,9 +238,7 @@ void TBehVypoctu::SloucitDoNx()
             if (p->NxParc != nx) continue;
             nx->Data.vym = SectiVymery(nx->Data.vym, p->Data.vym);
             if (p->Data.zpu < nx->Data.zpu) nx->Data.zpu = p->Data.zpu;
-            if (KvalitaPriorita.at(std::min<std::size_t>(nx->Data.KodK, 8)) <
-                KvalitaPriorita.at(std::min<std::size_t>(p->Data.KodK, 8)))
-                nx->Data.KodK = p->Data.KodK;
+            if (JeMenePresny(p->Data.KodK, nx->Data.KodK)) nx->Data.KodK = p->Data.KodK;
             s.ColPuvParc->Extract(p);
             s.ColN1PuvParc->Append(p);
         }

@@ -11,7 +11,6 @@ namespace {
 // The key of the first line: the bytes 83 04 0B 00. No reader asks for it.
 const QString IdfPrvniRadky = QString::fromUtf16(u"\u0083\u0004\u000B\u0000", 4);
 
-constexpr std::uint16_t NejstarsiCtenaVerze = 11;
 // The first version that keeps the order of building parcels.
 constexpr std::uint16_t VerzeStavebniPrvni = 19;
 
@@ -71,7 +70,7 @@ bool CtiZakazku(TDisk& D, TSoubor& Soubor, TRamecZakazky& Ramec)
     Ramec.GlobCisloLMPoz = D.Cti(QStringLiteral("GlobLMPoz"));
     Ramec.MerPK = D.CtiInt(QStringLiteral("MerPK"));
     Ramec.RezimKMD = false;
-    if (v > NejstarsiCtenaVerze) {
+    if (v > TSoubor::NejstarsiCtenaVerze) {
         Ramec.RezimKMD = D.CtiInt(QStringLiteral("RezimKMD")) != 0;
         D.Cti(QStringLiteral("VyrDily"));
     }
@@ -104,8 +103,7 @@ bool CtiZakazku(TDisk& D, TSoubor& Soubor, TRamecZakazky& Ramec)
     JeStavebniPrvni = Ramec.StavebniPrvni;
     // The tables read were sorted by the order in force before; the same order again
     // would change nothing.
-    const bool seradeno = v >= NejstarsiCtenaVerze && v <= AktualniVerzeDat;
-    if (!seradeno || JeStavebniPrvni != stavebniPrvni) Soubor.Serad();
+    if (!TSoubor::CteTabulky(v) || JeStavebniPrvni != stavebniPrvni) Soubor.Serad();
     AktCisloKU = Ramec.CisloKU;
     DataZmenena = false;
     return tabulky && !D.Neuplny();
@@ -148,7 +146,7 @@ TVysledekZakazky CtiZakazku(const QString& Cesta, TSoubor& Soubor, TRamecZakazky
         vysledek.Stav = TStav::StarsiVerze;
         vysledek.Zprava =
             QStringLiteral("Soubor %1 neudává verzi dat; jeho tabulky nebyly načteny.").arg(Nazev(Cesta));
-    } else if (vysledek.Verze < NejstarsiCtenaVerze) {
+    } else if (vysledek.Verze < TSoubor::NejstarsiCtenaVerze) {
         vysledek.Stav = TStav::StarsiVerze;
         vysledek.Zprava = QStringLiteral("Soubor %1 je starší verze dat (%2); jeho tabulky nebyly načteny.")
                               .arg(Nazev(Cesta))

@@ -86,12 +86,15 @@ void TSoubor::PrepniFiltr()
 
 namespace {
 
-// Versions whose tables this program reads.
-constexpr std::uint16_t NejstarsiCtenaVerze = 11;
 // The first version with sets of parts.
 constexpr std::uint16_t VerzeSeSoubory = 20;
 
 } // namespace
+
+bool TSoubor::CteTabulky(std::uint16_t v)
+{
+    return v >= NejstarsiCtenaVerze && v <= AktualniVerzeDat;
+}
 
 void TSoubor::Uloz(TDisk& D) const
 {
@@ -114,7 +117,7 @@ bool TSoubor::Cti(TDisk& D)
         verze ? static_cast<std::uint16_t>(qBound(0, TextNaInt(*verze).value_or(0), 0xFFFF)) : 0;
     VerzeCtenychDat = v;
     bool ok = true;
-    if (v >= NejstarsiCtenaVerze && v <= AktualniVerzeDat) {
+    if (CteTabulky(v)) {
         // Parcels before parts, so that the parts find them by number.
         ok = ColPuvParc->Cti(D, QStringLiteral("PocPuv")) && ok;
         ok = ColNovParc->Cti(D, QStringLiteral("PocNov")) && ok;

@@ -48,6 +48,10 @@ public:
     // Reads the block into the tables as they are; the tables only when the version is one
     // this program reads (VerzeCtenychDat). False when the file ended inside the tables.
     bool Cti(TDisk& D);
+    // The oldest version of the job file whose tables Cti reads.
+    static constexpr std::uint16_t NejstarsiCtenaVerze = 11;
+    // Whether Cti reads (and sorts) the tables of a file of version v.
+    static bool CteTabulky(std::uint16_t v);
 
     // The computation table, written through Vystup. The builders find the parts of a
     // parcel through the living TIndexDilu of this document (one is built for the call when

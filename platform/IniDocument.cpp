@@ -118,8 +118,12 @@ std::optional<QString> IniDocument::value(const QString& section, const QString&
     return s->entries[*it].value;
 }
 
-void IniDocument::setValue(const QString& section, const QString& key, const QString& value)
+void IniDocument::setValue(const QString& section, const QString& key, const QString& rawValue)
 {
+    // A line break inside a value would end it early and let its rest read as another key.
+    QString value = rawValue;
+    for (QChar& c : value)
+        if (c == u'\r' || c == u'\n') c = u' ';
     Section& s = obtain(section);
     const QString folded = fold(key);
     const auto it = s.index.constFind(folded);

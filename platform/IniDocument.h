@@ -29,6 +29,7 @@ public:
     std::optional<QString> value(const QString& section, const QString& key) const;
     // Creates the section and the key when missing; keeps the letter case they were first written with.
     void setValue(const QString& section, const QString& key, const QString& value);
+    // Line breaks inside a value are stored as blanks.
     bool removeKey(const QString& section, const QString& key);
     bool removeSection(const QString& section);
     void addSection(const QString& section);

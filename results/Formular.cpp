@@ -205,26 +205,30 @@ QByteArray BajtyTextu(const TDXFText& T)
     return b;
 }
 
-QByteArray BlokLinii(const QList<TDXFLinie>& Linie)
+namespace {
+
+// The 8-byte header (4 bytes unused, the count) and the records.
+template <typename T> QByteArray blok(const QList<T>& Zaznamy, QByteArray (*Bajty)(const T&))
 {
     QByteArray b(4, '\0');
     char d[4];
-    qToLittleEndian<qint32>(qint32(Linie.size()), d);
+    qToLittleEndian<qint32>(qint32(Zaznamy.size()), d);
     b.append(d, 4);
-    for (const TDXFLinie& L : Linie)
-        b.append(BajtyLinie(L));
+    for (const T& Z : Zaznamy)
+        b.append(Bajty(Z));
     return b;
+}
+
+} // namespace
+
+QByteArray BlokLinii(const QList<TDXFLinie>& Linie)
+{
+    return blok(Linie, &BajtyLinie);
 }
 
 QByteArray BlokTextu(const QList<TDXFText>& Texty)
 {
-    QByteArray b(4, '\0');
-    char d[4];
-    qToLittleEndian<qint32>(qint32(Texty.size()), d);
-    b.append(d, 4);
-    for (const TDXFText& T : Texty)
-        b.append(BajtyTextu(T));
-    return b;
+    return blok(Texty, &BajtyTextu);
 }
 
 TSouboryFormularu ZapisFormulare(const QList<const TFormular*>& Formulare)

@@ -32,6 +32,14 @@ public:
             chyba(QStringLiteral("\"%1\" není číslo").arg(m_slova.value(i)));
         return std::int16_t(v);
     }
+    // An identifier is stored in one byte; a larger one would wrap into another.
+    std::uint8_t bajt(int i) const
+    {
+        const std::int16_t v = cislo(i);
+        if (v < 0 || v > std::numeric_limits<std::uint8_t>::max())
+            chyba(QStringLiteral("identifikátor %1 není v rozsahu 0 až 255").arg(v));
+        return std::uint8_t(v);
+    }
     const QString& slovo(int i) const { return m_slova[i]; }
     qsizetype size() const { return m_slova.size(); }
 
@@ -104,8 +112,8 @@ std::unique_ptr<TFormular> CtiZdrojFormulare(const QString& Zdroj, const QString
         const std::uint8_t Idf = Tlusta ? IdfTl : IdfNorm;
         if (R.slovo(0) == QLatin1String("idf")) {
             R.pocet(2);
-            IdfNorm = std::uint8_t(R.cislo(1));
-            IdfTl = std::uint8_t(R.cislo(2));
+            IdfNorm = R.bajt(1);
+            IdfTl = R.bajt(2);
         } else if (Prikaz == QLatin1String("car")) {
             R.pocet(4);
             Cil.append(linie(Idf, R.cislo(1), R.cislo(2), R.cislo(3), R.cislo(4)));

@@ -305,27 +305,26 @@ void TNahled::KresliStranu(QPainter& Canvas)
 
 // ---------------------------------------------------------------- metafiles
 
-bool TNahled::EMFClipButtonClick()
+bool TNahled::PredejEMF(bool Vse)
 {
     if (!Grafika) return false;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool Uspech = TVystupEMF(*Grafika, NahKresba).AktualniStrana();
+    TVystupEMF Vystup(*Grafika, NahKresba);
+    const bool Uspech = Vse ? Vystup.VsechnyStrany() : Vystup.AktualniStrana();
     QApplication::restoreOverrideCursor();
     // The surface belongs to the screen again.
-    NahKresba.NastavRozl(PaintBox1, Zoom);
     NastavZoom(0);
     return Uspech;
 }
 
+bool TNahled::EMFClipButtonClick()
+{
+    return PredejEMF(false);
+}
+
 bool TNahled::EMFClipButtonVseClick()
 {
-    if (!Grafika) return false;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool Uspech = TVystupEMF(*Grafika, NahKresba).VsechnyStrany();
-    QApplication::restoreOverrideCursor();
-    NahKresba.NastavRozl(PaintBox1, Zoom);
-    NastavZoom(0);
-    return Uspech;
+    return PredejEMF(true);
 }
 
 // ---------------------------------------------------------------- wheel

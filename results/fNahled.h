@@ -76,6 +76,8 @@ protected:
 
 private:
     void KresliStranu(QPainter& Canvas);
+    // The current page, or every page, through the metafile output; the zoom's surface after.
+    bool PredejEMF(bool Vse);
     // The wheel without Ctrl: scrolls, and at either end turns the page.
     void Kolecko(int Delta);
     void UkazZoom();

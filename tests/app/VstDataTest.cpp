@@ -36,6 +36,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -724,4 +725,18 @@ TEST_F(VstDataTest, PanelSizesFollowTheDisplaySettingsWithinTheRules)
     // The display settings reach the window through their registration.
     ASSERT_NE(TPanelyVstData::Aktualni(), nullptr);
     EXPECT_EQ(TPanelyVstData::Aktualni()->Cti(), okno->RozmeryPanelu());
+}
+
+TEST_F(VstDataTest, HugePanelSizesFromDamagedSettingsNeverWrapRound)
+{
+    Zobraz();
+    okno->UkazStranu(TVstData::StranaParcely);
+    QCoreApplication::sendPostedEvents();
+    constexpr int obri = 2000000000;
+    okno->NastavRozmeryPanelu({obri, obri, obri, obri, obri});
+    QCoreApplication::sendPostedEvents();
+    // The panel that takes the rest never gets a size that wrapped round below zero.
+    for (const QSplitter* splitter : {okno->SplitterVert, okno->SplitterPuvNov})
+        for (const int velikost : splitter->sizes())
+            EXPECT_GE(velikost, 0);
 }

@@ -63,3 +63,13 @@ TEST(IniDocument, RemovingKeysAndSectionsKeepsTheRestFindable)
     EXPECT_EQ(doc.value(QStringLiteral("S0"), QStringLiteral("k4")).value(), QStringLiteral("4"));
     EXPECT_FALSE(doc.hasSection(QStringLiteral("S2")));
 }
+
+TEST(IniDocument, ALineBreakInAValueNeverMakesAnotherKey)
+{
+    IniDocument doc;
+    doc.setValue(QStringLiteral("S"), QStringLiteral("Text"), QStringLiteral("a\r\nKlic=b\nc"));
+    const IniDocument back = IniDocument::parse(doc.serialize(TextEncoding::Ansi), TextEncoding::Ansi);
+    EXPECT_EQ(back.value(QStringLiteral("S"), QStringLiteral("Text")).value_or(QString()),
+              QStringLiteral("a  Klic=b c"));
+    EXPECT_FALSE(back.hasKey(QStringLiteral("S"), QStringLiteral("Klic")));
+}

@@ -209,6 +209,40 @@ TEST(Formular, MissingOrShortTemplateFilesInTheFolder)
     EXPECT_EQ(Chyba(4), QStringLiteral("Soubor formulářů Texty.RSC je poškozený: neúplná hlavička bloku."));
 }
 
+TEST(ZdrojFormulare, WrongLinesGiveAMessageNamingTheLine)
+{
+    struct Pripad
+    {
+        const char* nazev;
+        const char* zdroj;
+        const char* co;
+    };
+    const Pripad Pripady[] = {
+        {"identifier beyond a byte", "# x\nidf 300 1\n",
+         "řádek 2: identifikátor 300 není v rozsahu 0 až 255"},
+        {"negative identifier", "idf 1 -1", "řádek 1: identifikátor -1 není v rozsahu 0 až 255"},
+        {"number beyond 16 bits", "car 0 0 40000 0", "řádek 1: \"40000\" není číslo"},
+        {"too few numbers", "vod 1 2", "řádek 1: očekáváno 3 čísel"},
+        {"text without content", "text 1 2 30 L", "řádek 1: text bez polohy, výšky, zarovnání nebo obsahu"},
+        {"unknown record", "kruh 1 2 3", "řádek 1: neznámý záznam \"kruh\""},
+    };
+    for (const Pripad& p : Pripady) {
+        SCOPED_TRACE(p.nazev);
+        try {
+            CtiZdrojFormulare(QString::fromUtf8(p.zdroj), QStringLiteral("z.txt"));
+            ADD_FAILURE() << "no error";
+        } catch (const TChybaFormulare& e) {
+            EXPECT_EQ(e.Zprava(), QStringLiteral("z.txt, ") + QString::fromUtf8(p.co));
+        }
+    }
+    const auto F =
+        CtiZdrojFormulare(QStringLiteral("idf 255 0\ncar 1 2 3 4\ntcar 5 6 7 8"), QStringLiteral("z.txt"));
+    ASSERT_EQ(F->Linie.size(), 1);
+    ASSERT_EQ(F->LinieTl.size(), 1);
+    EXPECT_EQ(F->Linie[0].Idf, 255);
+    EXPECT_EQ(F->LinieTl[0].Idf, 0);
+}
+
 // ---------------------------------------------------------------- drawing
 
 TEST(Formular, DrawsNormalPartsThenBoldPartsAndLeavesAlignmentAndRotationAsBefore)
