@@ -1,8 +1,8 @@
 #include "app/fPamtxt.h"
 
-#include "document/DeseTextu.h"
+#include "document/ui/DeseTextu.h"
 #include "document/Nastaveni.h"
-#include "document/NastaveniOkna.h"
+#include "document/ui/NastaveniOkna.h"
 #include "document/Sdilene.h"
 #include "platform/Napoveda.h"
 #include "platform/PrivateFolder.h"

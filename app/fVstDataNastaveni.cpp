@@ -3,7 +3,7 @@
 #include "app/fVstData.h"
 
 #include "document/Nastaveni.h"
-#include "document/NastaveniOkna.h"
+#include "document/ui/NastaveniOkna.h"
 #include "document/RamecZakazky.h"
 #include "document/Sdilene.h"
 #include "platform/MessageBox.h"

@@ -3,7 +3,7 @@
 #include "app/fVstData.h"
 
 #include "app/PopisovePole.h"
-#include "document/BrowseGrid.h"
+#include "document/ui/BrowseGrid.h"
 #include "document/Sdilene.h"
 #include "platform/MessageBox.h"
 

@@ -6,9 +6,9 @@
 
 #include "document/BehVypoctu.h"
 #include "document/Soubor.h"
-#include "results/MujGrid.h"
+#include "results/ui/MujGrid.h"
 #include "results/ParametryVysledku.h"
-#include "results/fVysledky.h"
+#include "results/ui/fVysledky.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

@@ -1,14 +1,14 @@
 // The program kvz: creates its windows in their fixed order and runs the event loop.
 
-#include "RodoDuze/fTeplomerImportVFK.h"
+#include "RodoDuze/ui/fTeplomerImportVFK.h"
 #include "app/Aplikace.h"
 #include "app/Formulare.h"
 #include "app/fKvz.h"
 #include "document/Sdilene.h"
 #include "platform/MessageBox.h"
 #include "platform/Napoveda.h"
-#include "platform/QtMessageResponder.h"
-#include "results/PapirTiskarny.h"
+#include "platform/ui/QtMessageResponder.h"
+#include "results/ui/PapirTiskarny.h"
 
 #include <QTimer>
 

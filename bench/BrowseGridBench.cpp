@@ -3,7 +3,7 @@
 // parcels' and the parts' grids that follows every change in the window. The last line printed
 // is "rows=N page_ms=T edit_ms=T new_row_ms=T refresh_ms=T parts_refresh_ms=T" (averages).
 
-#include "document/BrowseGrid.h"
+#include "document/ui/BrowseGrid.h"
 #include "document/Sdilene.h"
 #include "document/Soubor.h"
 

@@ -5,7 +5,7 @@
 // refresh_ms=T zoom_ms=T sum_ms=T".
 
 #include "document/Sdilene.h"
-#include "results/MujGrid.h"
+#include "results/ui/MujGrid.h"
 #include "results/Vystup.h"
 
 #include <QApplication>

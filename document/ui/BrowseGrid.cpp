@@ -1,4 +1,4 @@
-#include "document/BrowseGrid.h"
+#include "document/ui/BrowseGrid.h"
 
 #include "document/AbstractCol.h"
 #include "document/HlaseniVypoctu.h"

@@ -1,4 +1,4 @@
-#include "document/DeseTextu.h"
+#include "document/ui/DeseTextu.h"
 
 #include <QButtonGroup>
 #include <QDialog>

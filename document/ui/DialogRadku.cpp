@@ -1,4 +1,4 @@
-#include "document/DialogRadku.h"
+#include "document/ui/DialogRadku.h"
 
 #include "app/AutCBox.h"
 #include "document/AbstractCol.h"
@@ -6,11 +6,11 @@
 #include "document/BPEJ.h"
 #include "document/HlaseniVypoctu.h"
 #include "document/Nastaveni.h"
-#include "document/PrevezmiZarnVymeru.h"
+#include "document/ui/PrevezmiZarnVymeru.h"
 #include "document/PrevodTextu.h"
-#include "document/VolbaKU.h"
+#include "document/ui/VolbaKU.h"
 #include "document/Zaokrouhleni.h"
-#include "document/fOprTXT.h"
+#include "document/ui/fOprTXT.h"
 #include "platform/MessageBox.h"
 
 #include <QAction>

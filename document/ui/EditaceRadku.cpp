@@ -1,4 +1,4 @@
-#include "document/EditaceRadku.h"
+#include "document/ui/EditaceRadku.h"
 
 #include "document/DilParc.h"
 #include "document/DilPozParc.h"
@@ -6,12 +6,12 @@
 #include "document/NovParc.h"
 #include "document/PozParc.h"
 #include "document/PuvParc.h"
-#include "document/fedDilParc.h"
-#include "document/fedDilPozParc.h"
-#include "document/fedNabyvatel.h"
-#include "document/fedNovParc.h"
-#include "document/fedPozParc.h"
-#include "document/fedPuvParc.h"
+#include "document/ui/fedDilParc.h"
+#include "document/ui/fedDilPozParc.h"
+#include "document/ui/fedNabyvatel.h"
+#include "document/ui/fedNovParc.h"
+#include "document/ui/fedPozParc.h"
+#include "document/ui/fedPuvParc.h"
 
 bool EditujRadekVDialogu(TAbstractRadka& Radka, int AktPolozka, bool JeNovyRadek)
 {

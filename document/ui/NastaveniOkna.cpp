@@ -1,11 +1,11 @@
-#include "document/NastaveniOkna.h"
+#include "document/ui/NastaveniOkna.h"
 
 #include <QLineEdit>
 #include <QMdiSubWindow>
 
 #include "document/HlaseniVypoctu.h"
 #include "document/Nastaveni.h"
-#include "platform/Tiskarna.h"
+#include "platform/ui/Tiskarna.h"
 
 #include <QGuiApplication>
 #include <QScreen>

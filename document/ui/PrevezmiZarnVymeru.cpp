@@ -1,4 +1,4 @@
-#include "document/PrevezmiZarnVymeru.h"
+#include "document/ui/PrevezmiZarnVymeru.h"
 
 #include "document/Sdilene.h"
 #include "document/ZarnVymena.h"

@@ -1,4 +1,4 @@
-#include "document/VolbaKU.h"
+#include "document/ui/VolbaKU.h"
 
 namespace {
 

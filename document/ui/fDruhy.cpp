@@ -1,4 +1,4 @@
-#include "document/fDruhy.h"
+#include "document/ui/fDruhy.h"
 
 #include <QAction>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The chooser of land types and their uses.
 
-#include "document/fStromVolby.h"
+#include "document/ui/fStromVolby.h"
 
 class QAction;
 

@@ -1,9 +1,9 @@
-#include "document/fOdchyl.h"
+#include "document/ui/fOdchyl.h"
 
-#include "document/BrowseGrid.h"
+#include "document/ui/BrowseGrid.h"
 #include "document/HlaseniVypoctu.h"
 #include "document/Nastaveni.h"
-#include "document/NastaveniOkna.h"
+#include "document/ui/NastaveniOkna.h"
 #include "document/Sdilene.h"
 
 #include <QCloseEvent>

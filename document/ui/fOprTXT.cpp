@@ -1,9 +1,9 @@
-#include "document/fOprTXT.h"
+#include "document/ui/fOprTXT.h"
 
-#include "document/DeseTextu.h"
+#include "document/ui/DeseTextu.h"
 #include "document/HlaseniVypoctu.h"
 #include "document/Nastaveni.h"
-#include "document/NastaveniOkna.h"
+#include "document/ui/NastaveniOkna.h"
 #include "document/OpravneTexty.h"
 #include "document/Sdilene.h"
 #include "platform/PrivateFolder.h"

@@ -1,6 +1,6 @@
-#include "document/fStromVolby.h"
+#include "document/ui/fStromVolby.h"
 
-#include "document/DeseTextu.h"
+#include "document/ui/DeseTextu.h"
 #include "platform/Clipboard.h"
 
 #include <QComboBox>

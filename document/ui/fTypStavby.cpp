@@ -1,4 +1,4 @@
-#include "document/fTypStavby.h"
+#include "document/ui/fTypStavby.h"
 
 TTypStavby* TypStavby = nullptr;
 

@@ -1,7 +1,7 @@
 #pragma once
 // The chooser of building types and their uses.
 
-#include "document/fStromVolby.h"
+#include "document/ui/fStromVolby.h"
 
 class TTypStavby : public TStromVolby
 {

@@ -1,4 +1,4 @@
-#include "document/fedDilParc.h"
+#include "document/ui/fedDilParc.h"
 
 #include "document/Tabulky.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The dialog of a part of cadastral parcels.
 
-#include "document/DialogRadku.h"
+#include "document/ui/DialogRadku.h"
 #include "document/DilParc.h"
 
 class QComboBox;

@@ -1,4 +1,4 @@
-#include "document/fedDilPozParc.h"
+#include "document/ui/fedDilPozParc.h"
 
 #include "document/Tabulky.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The dialog of a part of a ZE parcel: its ZE parcel and the cadastral row it belongs to.
 
-#include "document/DialogRadku.h"
+#include "document/ui/DialogRadku.h"
 #include "document/DilPozParc.h"
 
 #include <array>

@@ -1,4 +1,4 @@
-#include "document/fedNabyvatel.h"
+#include "document/ui/fedNabyvatel.h"
 
 #include "document/Nabyvatel.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The dialog of an acquirer.
 
-#include "document/DialogRadku.h"
+#include "document/ui/DialogRadku.h"
 #include "document/Nabyvatel.h"
 
 class QLineEdit;

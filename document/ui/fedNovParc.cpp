@@ -1,9 +1,9 @@
-#include "document/fedNovParc.h"
+#include "document/ui/fedNovParc.h"
 
 #include "app/AutCBox.h"
 #include "document/NovParc.h"
-#include "document/fDruhy.h"
-#include "document/fTypStavby.h"
+#include "document/ui/fDruhy.h"
+#include "document/ui/fTypStavby.h"
 
 #include <QCheckBox>
 #include <QComboBox>

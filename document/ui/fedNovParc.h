@@ -1,7 +1,7 @@
 #pragma once
 // The dialogs of a new parcel and of a set of parcel parts.
 
-#include "document/DialogRadku.h"
+#include "document/ui/DialogRadku.h"
 #include "document/NovParc.h"
 
 class QCheckBox;

@@ -1,4 +1,4 @@
-#include "document/fedPozParc.h"
+#include "document/ui/fedPozParc.h"
 
 #include "app/AutCBox.h"
 #include "document/PozParc.h"

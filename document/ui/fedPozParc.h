@@ -1,7 +1,7 @@
 #pragma once
 // The dialog of a parcel of the former simplified land evidence.
 
-#include "document/DialogRadku.h"
+#include "document/ui/DialogRadku.h"
 #include "document/PozParc.h"
 
 class QCheckBox;

@@ -1,8 +1,8 @@
-#include "document/fedPuvParc.h"
+#include "document/ui/fedPuvParc.h"
 
 #include "app/AutCBox.h"
 #include "document/Tabulky.h"
-#include "document/fDruhy.h"
+#include "document/ui/fDruhy.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #pragma once
 // The dialog of an existing parcel.
 
-#include "document/DialogRadku.h"
+#include "document/ui/DialogRadku.h"
 #include "document/PuvParc.h"
 
 class QCheckBox;

@@ -1,4 +1,4 @@
-#include "platform/QtMessageResponder.h"
+#include "platform/ui/QtMessageResponder.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,8 +1,8 @@
-#include "results/GridGrafika.h"
+#include "results/ui/GridGrafika.h"
 
-#include "results/MujGrid.h"
-#include "results/fParVysl.h"
-#include "results/fVysledky.h"
+#include "results/ui/MujGrid.h"
+#include "results/ui/fParVysl.h"
+#include "results/ui/fVysledky.h"
 
 void TGridGrafika::PreberParam(TKresba& AKresba)
 {

@@ -1,6 +1,6 @@
-#include "results/KresleniBunky.h"
+#include "results/ui/KresleniBunky.h"
 
-#include "results/MujGrid.h"
+#include "results/ui/MujGrid.h"
 
 #include <QPainter>
 

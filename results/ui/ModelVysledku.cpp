@@ -1,4 +1,4 @@
-#include "results/ModelVysledku.h"
+#include "results/ui/ModelVysledku.h"
 
 TModelVysledku::TModelVysledku(const TTabulkaVysledku& Tabulka, QObject* parent)
     : QAbstractTableModel(parent), m_tabulka(Tabulka), m_radku(Tabulka.RowCount()),

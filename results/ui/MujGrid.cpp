@@ -1,10 +1,10 @@
-#include "results/MujGrid.h"
+#include "results/ui/MujGrid.h"
 
-#include "document/fOdchyl.h"
+#include "document/ui/fOdchyl.h"
 #include "platform/Clipboard.h"
-#include "results/KresleniBunky.h"
-#include "results/ModelVysledku.h"
-#include "results/PapirTiskarny.h"
+#include "results/ui/KresleniBunky.h"
+#include "results/ui/ModelVysledku.h"
+#include "results/ui/PapirTiskarny.h"
 #include "results/ParametryVysledku.h"
 
 #include <QHeaderView>

@@ -1,6 +1,6 @@
-#include "results/PapirTiskarny.h"
+#include "results/ui/PapirTiskarny.h"
 
-#include "platform/Tiskarna.h"
+#include "platform/ui/Tiskarna.h"
 #include "results/Kresba.h"
 
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "results/TiskPDF.h"
+#include "results/ui/TiskPDF.h"
 
 #include "app/VolbaSouboru.h"
 #include "results/MetafilovyVystup.h"

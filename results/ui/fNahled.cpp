@@ -1,10 +1,10 @@
-#include "results/fNahled.h"
+#include "results/ui/fNahled.h"
 
 #include "document/Nastaveni.h"
-#include "document/NastaveniOkna.h"
+#include "document/ui/NastaveniOkna.h"
 #include "platform/MessageBox.h"
 #include "results/MetafilovyVystup.h"
-#include "results/PapirTiskarny.h"
+#include "results/ui/PapirTiskarny.h"
 
 #include <QApplication>
 #include <QFrame>

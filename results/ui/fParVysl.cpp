@@ -1,6 +1,6 @@
-#include "results/fParVysl.h"
+#include "results/ui/fParVysl.h"
 
-#include "document/DeseTextu.h"
+#include "document/ui/DeseTextu.h"
 #include "document/HlaseniVypoctu.h"
 #include "document/Nastaveni.h"
 #include "document/Sdilene.h"

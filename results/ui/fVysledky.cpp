@@ -1,21 +1,21 @@
-#include "results/fVysledky.h"
+#include "results/ui/fVysledky.h"
 
 #include "app/akce.h"
 #include "app/fInfOkno.h"
 #include "app/fKvz.h"
 #include "document/Nastaveni.h"
-#include "document/NastaveniOkna.h"
+#include "document/ui/NastaveniOkna.h"
 #include "document/Sdilene.h"
 #include "document/Systemove.h"
 #include "platform/MessageBox.h"
 #include "results/AkceVysledku.h"
 #include "results/DefTab.h"
 #include "results/Formular.h"
-#include "results/GridGrafika.h"
+#include "results/ui/GridGrafika.h"
 #include "results/MetafilovyVystup.h"
-#include "results/MujGrid.h"
-#include "results/fParVysl.h"
-#include "results/fVysledkyImpl.h"
+#include "results/ui/MujGrid.h"
+#include "results/ui/fParVysl.h"
+#include "results/ui/fVysledkyImpl.h"
 
 #include <QAction>
 #include <QApplication>

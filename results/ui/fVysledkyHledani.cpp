@@ -1,9 +1,9 @@
 // Find and replace in the active result table.
 
 #include "platform/MessageBox.h"
-#include "results/MujGrid.h"
-#include "results/fVysledky.h"
-#include "results/fVysledkyImpl.h"
+#include "results/ui/MujGrid.h"
+#include "results/ui/fVysledky.h"
+#include "results/ui/fVysledkyImpl.h"
 
 #include <QCheckBox>
 #include <QDialog>

@@ -2,7 +2,7 @@
 // What the parts of the results window share among themselves.
 
 #include "document/Nastaveni.h"
-#include "results/fVysledky.h"
+#include "results/ui/fVysledky.h"
 
 #include <optional>
 

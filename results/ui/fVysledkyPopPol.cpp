@@ -4,8 +4,8 @@
 #include "app/fKalend.h"
 #include "results/SouborVysledku.h"
 #include "results/TabulkaVysledku.h"
-#include "results/fVysledky.h"
-#include "results/fVysledkyImpl.h"
+#include "results/ui/fVysledky.h"
+#include "results/ui/fVysledkyImpl.h"
 
 #include <QDate>
 #include <QFileDialog>

@@ -7,11 +7,11 @@
 #include "document/Sdilene.h"
 #include "document/Systemove.h"
 #include "platform/MessageBox.h"
-#include "results/MujGrid.h"
+#include "results/ui/MujGrid.h"
 #include "results/SouborVysledku.h"
-#include "results/fParVysl.h"
-#include "results/fVysledky.h"
-#include "results/fVysledkyImpl.h"
+#include "results/ui/fParVysl.h"
+#include "results/ui/fVysledky.h"
+#include "results/ui/fVysledkyImpl.h"
 
 #include <QFileInfo>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "RodoDuze/fTeplomerImportVFK.h"
+#include "RodoDuze/ui/fTeplomerImportVFK.h"
 #include "VfkTestSupport.h"
 
 #include <QApplication>

@@ -7,13 +7,13 @@
 #include "app/fKvz.h"
 #include "document/Nastaveni.h"
 #include "document/Sdilene.h"
-#include "document/fDruhy.h"
-#include "document/fOprTXT.h"
+#include "document/ui/fDruhy.h"
+#include "document/ui/fOprTXT.h"
 #include "platform/Launcher.h"
 #include "platform/SettingsStore.h"
-#include "results/MujGrid.h"
+#include "results/ui/MujGrid.h"
 #include "results/TabulkaVysledku.h"
-#include "results/fVysledky.h"
+#include "results/ui/fVysledky.h"
 
 #include <gtest/gtest.h>
 

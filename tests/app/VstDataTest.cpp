@@ -6,7 +6,7 @@
 #include "app/fKvz.h"
 #include "app/fNastavZobrazeni.h"
 #include "app/fVstData.h"
-#include "document/BrowseGrid.h"
+#include "document/ui/BrowseGrid.h"
 #include "document/Nastaveni.h"
 #include "document/NastaveniProgramu.h"
 #include "document/RamecZakazky.h"

@@ -15,10 +15,10 @@
 #include "platform/Launcher.h"
 #include "platform/MessageBox.h"
 #include "platform/SettingsStore.h"
-#include "results/MujGrid.h"
+#include "results/ui/MujGrid.h"
 #include "results/PDFDokument.h"
 #include "results/ParametryVysledku.h"
-#include "results/fVysledky.h"
+#include "results/ui/fVysledky.h"
 
 #include "TestSupport.h"
 

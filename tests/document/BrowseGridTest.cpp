@@ -1,7 +1,7 @@
 // The table grid: what it shows, editing cells in place and in the empty row, the row
 // commands, pasting the sibling program's area and the selection of whole rows.
 
-#include "document/BrowseGrid.h"
+#include "document/ui/BrowseGrid.h"
 #include "document/HromadnaEditace.h"
 #include "platform/MessageBox.h"
 #include "platform/UiNotify.h"

@@ -1,13 +1,13 @@
 // The land-type and building-type choosers, and the layout of every row dialog on screen.
 
-#include "document/fDruhy.h"
-#include "document/fTypStavby.h"
-#include "document/fedDilParc.h"
-#include "document/fedDilPozParc.h"
-#include "document/fedNabyvatel.h"
-#include "document/fedNovParc.h"
-#include "document/fedPozParc.h"
-#include "document/fedPuvParc.h"
+#include "document/ui/fDruhy.h"
+#include "document/ui/fTypStavby.h"
+#include "document/ui/fedDilParc.h"
+#include "document/ui/fedDilPozParc.h"
+#include "document/ui/fedNabyvatel.h"
+#include "document/ui/fedNovParc.h"
+#include "document/ui/fedPozParc.h"
+#include "document/ui/fedPuvParc.h"
 #include "platform/Clipboard.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
-#include "document/NastaveniOkna.h"
+#include "document/ui/NastaveniOkna.h"
 
 #include "document/Nastaveni.h"
 #include "platform/MessageBox.h"
-#include "platform/Tiskarna.h"
+#include "platform/ui/Tiskarna.h"
 
 #include "TestSupport.h"
 

@@ -1,4 +1,4 @@
-#include "platform/Tiskarna.h"
+#include "platform/ui/Tiskarna.h"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,9 @@
 #include "document/Sdilene.h"
 #include "platform/MessageBox.h"
 #include "results/Formular.h"
-#include "results/MujGrid.h"
-#include "results/fVysledky.h"
-#include "results/fVysledkyImpl.h"
+#include "results/ui/MujGrid.h"
+#include "results/ui/fVysledky.h"
+#include "results/ui/fVysledkyImpl.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // The result grid on screen: the table it shows, its zoom, what it paints and the sum of a
 // selection.
 
-#include "results/MujGrid.h"
+#include "results/ui/MujGrid.h"
 #include "document/Sdilene.h"
-#include "document/fOdchyl.h"
+#include "document/ui/fOdchyl.h"
 #include "platform/Clipboard.h"
-#include "results/KresleniBunky.h"
+#include "results/ui/KresleniBunky.h"
 #include "results/ParametryVysledku.h"
 #include "results/Vystup.h"
 

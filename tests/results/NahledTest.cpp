@@ -11,9 +11,9 @@
 #include "platform/Launcher.h"
 #include "platform/MessageBox.h"
 #include "platform/PrivateFolder.h"
-#include "platform/Tiskarna.h"
+#include "platform/ui/Tiskarna.h"
 #include "results/MetafilovyVystup.h"
-#include "results/fNahled.h"
+#include "results/ui/fNahled.h"
 
 #include <gtest/gtest.h>
 

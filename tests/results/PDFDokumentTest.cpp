@@ -12,7 +12,7 @@
 #include "platform/MessageBox.h"
 #include "results/MetafilovyVystup.h"
 #include "results/PDFDokument.h"
-#include "results/TiskPDF.h"
+#include "results/ui/TiskPDF.h"
 
 #include <gtest/gtest.h>
 

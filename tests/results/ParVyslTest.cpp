@@ -5,7 +5,7 @@
 #include "document/Sdilene.h"
 #include "platform/MessageBox.h"
 #include "platform/SettingsStore.h"
-#include "results/fParVysl.h"
+#include "results/ui/fParVysl.h"
 
 #include <gtest/gtest.h>
 
