@@ -37,7 +37,7 @@ QLabel* Odkaz(const QString& Text, const QUrl& Adresa, QWidget* parent)
     Popisek->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     Popisek->setOpenExternalLinks(false);
     QObject::connect(Popisek, &QLabel::linkActivated, Popisek,
-                     [](const QString& Cil) { platform::launcher().openAddress(QUrl(Cil)); });
+                     [](const QString& Cil) { platform::openAddressOrTell(QUrl(Cil)); });
     return Popisek;
 }
 

@@ -2,6 +2,10 @@
 
 #include "platform/MessageBox.h"
 
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
 #include <exception>
 
 namespace {
@@ -14,7 +18,21 @@ void ZobrazVyjimku(const QString& zprava)
 
 } // namespace
 
-TAplikace::TAplikace(int& argc, char** argv) : QApplication(argc, argv) {}
+TAplikace::TAplikace(int& argc, char** argv) : QApplication(argc, argv)
+{
+    NactiCeskePrekladyQt();
+}
+
+bool NactiCeskePrekladyQt()
+{
+    auto* preklad = new QTranslator(qApp);
+    if (!preklad->load(QLocale(QLocale::Czech, QLocale::CzechRepublic), QStringLiteral("qt"), QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete preklad;
+        return false;
+    }
+    return QCoreApplication::installTranslator(preklad);
+}
 
 bool TAplikace::notify(QObject* prijemce, QEvent* udalost)
 {

@@ -17,3 +17,7 @@ public:
 // Runs the delivery of an event; an exception from it is shown in the box "Chyba" with the
 // error icon and its message, and the event counts as not handled.
 bool DorucSOsetrenimVyjimek(const std::function<bool()>& doruceni);
+
+// Qt's own dialogs (files, colours, printing, message buttons) speak Czech: loads Qt's Czech
+// translations into the application. False when they are not installed.
+bool NactiCeskePrekladyQt();

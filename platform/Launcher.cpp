@@ -1,5 +1,7 @@
 #include "platform/Launcher.h"
 
+#include "platform/MessageBox.h"
+
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -43,6 +45,20 @@ Launcher& launcher()
 void setLauncher(Launcher* replacement)
 {
     g_launcher = replacement;
+}
+
+bool openAddressOrTell(const QUrl& address)
+{
+    if (launcher().openAddress(address)) return true;
+    // Without an opener the desktop only writes to stderr, which the user never sees.
+    const QString text =
+        address.isLocalFile()
+            ? QStringLiteral("Soubor %1 se nepodařilo otevřít: v systému není program, který by jej zobrazil.")
+                  .arg(QDir::toNativeSeparators(address.toLocalFile()))
+            : QStringLiteral("Adresu %1 se nepodařilo otevřít: v systému není program, který by ji zobrazil.")
+                  .arg(address.toDisplayString());
+    ask({QStringLiteral("Varování"), text, MessageIcon::Warning, MessageButton::Ok});
+    return false;
 }
 
 bool isAllowedAddress(const QUrl& address)

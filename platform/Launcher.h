@@ -25,6 +25,10 @@ Launcher& launcher();
 // Installs a launcher (not owned); nullptr restores the desktop one.
 void setLauncher(Launcher* replacement);
 
+// Hands the address to the desktop; when nothing could open it, tells the user which file or
+// address that was. False when it was not opened.
+bool openAddressOrTell(const QUrl& address);
+
 // True for the schemes the desktop may be handed.
 bool isAllowedAddress(const QUrl& address);
 

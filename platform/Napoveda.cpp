@@ -35,7 +35,7 @@ bool ZobrazTemaNapovedy(const QString& tema)
     if (tema.isEmpty() || tema.contains(QLatin1Char('/')) || tema.contains(QLatin1Char('\\'))) return false;
     const QFileInfo stranka(StrankaNapovedy(tema));
     if (!stranka.isFile()) return false;
-    return launcher().openAddress(QUrl::fromLocalFile(stranka.absoluteFilePath()));
+    return openAddressOrTell(QUrl::fromLocalFile(stranka.absoluteFilePath()));
 }
 
 bool ZobrazObsahNapovedy()

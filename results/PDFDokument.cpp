@@ -165,7 +165,7 @@ bool UkonciPDF()
                   QStringLiteral(" se nepodařilo uložit.\n") + Chyba);
         return false;
     }
-    platform::launcher().openAddress(QUrl::fromLocalFile(PDFJmenoSouboru));
+    platform::openAddressOrTell(QUrl::fromLocalFile(PDFJmenoSouboru));
     return true;
 }
 

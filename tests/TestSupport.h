@@ -2,6 +2,7 @@
 // Small helpers shared by the tests.
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -12,7 +13,9 @@
 
 // Skips the test when the real test files do not lie beside the project.
 #define KVZ_POTREBUJE_SOUBOR(cesta)                                                                          \
-    if (!QFileInfo::exists(cesta)) GTEST_SKIP() << "test data missing: " << qPrintable(cesta)
+    if (!QFileInfo::exists(cesta))                                                                           \
+    GTEST_SKIP() << "test data missing: " << qPrintable(QFileInfo(cesta).fileName()) << " is not in "         \
+                 << qPrintable(QDir::cleanPath(QFileInfo(cesta).absolutePath()))
 
 namespace testsupport {
 

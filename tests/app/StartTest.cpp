@@ -242,6 +242,13 @@ TEST(PrikazovaRadka, EachArgumentInOrder)
     NastavPocatecniSlozkuDialogu(QString());
 }
 
+TEST(Start, QtsOwnDialogsSpeakCzech)
+{
+    ASSERT_TRUE(NactiCeskePrekladyQt());
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Zrušit"));
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "File &name:"), QStringLiteral("Název &souboru:"));
+}
+
 // ---------------------------------------------------------------- help
 
 TEST(Napoveda, OpensOnlyExistingTopicPagesInTheBrowser)
@@ -260,6 +267,27 @@ TEST(Napoveda, OpensOnlyExistingTopicPagesInTheBrowser)
     EXPECT_EQ(launcher.opened.at(0),
               QUrl::fromLocalFile(
                   QFileInfo(slozka.filePath(QStringLiteral("Historievvojeverz.html"))).absoluteFilePath()));
+    platform::NastavSlozkuNapovedy(puvodni);
+}
+
+TEST(Napoveda, WhenNothingOpensAPageOrAPdfTheUserHearsWhichFile)
+{
+    QTemporaryDir slozka;
+    const QString stranka = slozka.filePath(QStringLiteral("index.html"));
+    ASSERT_TRUE(testsupport::writeAll(stranka, "<p>x</p>"));
+    const QString puvodni = platform::SlozkaNapovedy();
+    platform::NastavSlozkuNapovedy(slozka.path());
+    platform::RecordingLauncher launcher;
+    launcher.succeed = false; // a desktop without an opener
+    platform::ScriptedResponder odpovedi;
+
+    EXPECT_FALSE(platform::ZobrazObsahNapovedy());
+    const QString pdf = slozka.filePath(QStringLiteral("Výpočet.pdf"));
+    EXPECT_FALSE(platform::openAddressOrTell(QUrl::fromLocalFile(pdf)));
+    ASSERT_EQ(odpovedi.asked().size(), 2);
+    EXPECT_EQ(odpovedi.asked().at(0).caption, QStringLiteral("Varování"));
+    EXPECT_TRUE(odpovedi.asked().at(0).text.contains(QFileInfo(stranka).absoluteFilePath()));
+    EXPECT_TRUE(odpovedi.asked().at(1).text.startsWith(QStringLiteral("Soubor ") + pdf));
     platform::NastavSlozkuNapovedy(puvodni);
 }
 
