@@ -9,16 +9,22 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QScopedValueRollback>
-#include <QTemporaryFile>
 
 #include <sqlite3.h>
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 TDMctiVFK* DMctiVFK = nullptr;
 
@@ -64,35 +70,120 @@ void NormalizujSql(sqlite3_context* kontext, int, sqlite3_value** hodnoty)
                           SQLITE_TRANSIENT, SQLITE_UTF8);
 }
 
-// A database being built: a unique hidden file beside the target, removed unless it was
-// renamed into place.
+// A file descriptor closed with its owner.
+class TDeskriptor
+{
+public:
+    explicit TDeskriptor(int fd = -1) : m_fd(fd) {}
+    ~TDeskriptor()
+    {
+        if (m_fd >= 0) ::close(m_fd);
+    }
+    TDeskriptor(const TDeskriptor&) = delete;
+    TDeskriptor& operator=(const TDeskriptor&) = delete;
+    TDeskriptor& operator=(TDeskriptor&& jiny) noexcept
+    {
+        if (this != &jiny) {
+            if (m_fd >= 0) ::close(m_fd);
+            m_fd = std::exchange(jiny.m_fd, -1);
+        }
+        return *this;
+    }
+    int fd() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
+// A database being built is a hidden file beside its target named "." + the target's name +
+// ".import-" + six letters or digits. Its import holds it locked (flock) for as long as it
+// lives, and the kernel drops the lock when the process dies, so a file of that name that
+// nobody holds is the leftover of a killed import.
+const QLatin1StringView ZnakyDocasneho("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789");
+constexpr qsizetype DelkaNahodneCasti = 6;
+
+QString PredponaDocasne(const QFileInfo& cil)
+{
+    return QLatin1Char('.') + cil.fileName() + QStringLiteral(".import-");
+}
+
+bool JeDocasnaDatabaze(const QString& jmeno, const QString& predpona)
+{
+    if (jmeno.size() != predpona.size() + DelkaNahodneCasti || !jmeno.startsWith(predpona)) return false;
+    return std::all_of(jmeno.cbegin() + predpona.size(), jmeno.cend(),
+                       [](QChar c) { return c.unicode() < 0x80 && ZnakyDocasneho.contains(c); });
+}
+
+// The path still names the file that `fd` has open (nobody removed or replaced it).
+bool JeNaCeste(int fd, const QByteArray& cesta)
+{
+    struct stat otevreny = {}, naCeste = {};
+    return ::fstat(fd, &otevreny) == 0 && ::lstat(cesta.constData(), &naCeste) == 0 &&
+           otevreny.st_dev == naCeste.st_dev && otevreny.st_ino == naCeste.st_ino;
+}
+
+// Removes what killed imports into `Cil` left beside it: regular files of exactly its
+// temporary name that no live import holds, whichever process runs it.
+void OdstranZbytkyImportu(const QString& Cil)
+{
+    const QFileInfo cil(Cil);
+    const QString predpona = PredponaDocasne(cil);
+    const QDir slozka = cil.absoluteDir();
+    const QStringList jmena = slozka.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    for (const QString& jmeno : jmena) {
+        if (!JeDocasnaDatabaze(jmeno, predpona)) continue;
+        const QByteArray cesta = QFile::encodeName(slozka.filePath(jmeno));
+        const TDeskriptor soubor(::open(cesta.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+        struct stat stav = {};
+        if (soubor.fd() < 0 || ::fstat(soubor.fd(), &stav) != 0 || !S_ISREG(stav.st_mode)) continue;
+        if (::flock(soubor.fd(), LOCK_EX | LOCK_NB) != 0) continue; // its import still runs
+        if (JeNaCeste(soubor.fd(), cesta)) ::unlink(cesta.constData());
+    }
+}
+
+// A database being built: a unique hidden file beside the target, locked while it is built,
+// removed unless it was renamed into place.
 class TDocasnaDatabaze
 {
 public:
     TDocasnaDatabaze(const QString& Sablona, const QString& Cil)
     {
         const QFileInfo cil(Cil);
-        QTemporaryFile soubor(
-            cil.absoluteDir().filePath(QLatin1Char('.') + cil.fileName() + QStringLiteral(".XXXXXX")));
-        soubor.setAutoRemove(false);
-        if (!soubor.open())
-            throw platform::SqliteError(
-                QStringLiteral("nelze vytvořit soubor ve složce %1: %2")
-                    .arg(QDir::toNativeSeparators(cil.absolutePath()), soubor.errorString()),
-                SQLITE_CANTOPEN);
-        m_cesta = soubor.fileName();
+        const QString predpona = cil.absoluteDir().filePath(PredponaDocasne(cil));
+        int chyba = EEXIST;
+        for (int pokus = 0; pokus < 100 && m_cesta.isEmpty(); ++pokus) {
+            QString cesta = predpona;
+            for (qsizetype i = 0; i < DelkaNahodneCasti; ++i)
+                cesta += ZnakyDocasneho.at(QRandomGenerator::global()->bounded(ZnakyDocasneho.size()));
+            const QByteArray jmeno = QFile::encodeName(cesta);
+            TDeskriptor soubor(::open(jmeno.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+            if (soubor.fd() < 0) {
+                chyba = errno;
+                if (chyba == EEXIST) continue;
+                break;
+            }
+            // Another import's cleaning may have opened the new file before it was locked; it
+            // removes it then, and another name is tried. Where files cannot be locked, no
+            // cleaning can lock them either and they are left alone.
+            if (::flock(soubor.fd(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) continue;
+            if (!JeNaCeste(soubor.fd(), jmeno)) continue;
+            m_soubor = std::move(soubor);
+            m_cesta = cesta;
+        }
+        if (m_cesta.isEmpty())
+            throw platform::SqliteError(QStringLiteral("nelze vytvořit soubor ve složce %1: %2")
+                                            .arg(QDir::toNativeSeparators(cil.absolutePath()),
+                                                 QString::fromLocal8Bit(std::strerror(chyba))),
+                                        SQLITE_CANTOPEN);
         try {
-            Kopiruj(Sablona, soubor);
+            Kopiruj(Sablona);
         } catch (...) {
             // The destructor does not run for an object that was never made.
-            QFile::remove(m_cesta);
+            Odstran();
             throw;
         }
     }
-    ~TDocasnaDatabaze()
-    {
-        if (!m_cesta.isEmpty()) QFile::remove(m_cesta);
-    }
+    ~TDocasnaDatabaze() { Odstran(); }
     TDocasnaDatabaze(const TDocasnaDatabaze&) = delete;
     TDocasnaDatabaze& operator=(const TDocasnaDatabaze&) = delete;
 
@@ -101,26 +192,38 @@ public:
     // Flushes the finished file to disk and puts it in place of the target.
     void NahradCil(const QString& Cil)
     {
-        QFile soubor(m_cesta);
-        if (!soubor.open(QIODevice::ReadWrite) || ::fsync(soubor.handle()) != 0)
-            throw platform::SqliteError(QStringLiteral("databázi nelze uložit: %1").arg(soubor.errorString()),
-                                        SQLITE_IOERR);
-        soubor.close();
+        if (::fsync(m_soubor.fd()) != 0)
+            throw platform::SqliteError(
+                QStringLiteral("databázi nelze uložit: %1").arg(QString::fromLocal8Bit(std::strerror(errno))),
+                SQLITE_IOERR);
         if (std::rename(QFile::encodeName(m_cesta).constData(), QFile::encodeName(Cil).constData()) != 0)
             throw platform::SqliteError(
                 QStringLiteral("databázi nelze přejmenovat na %1").arg(QDir::toNativeSeparators(Cil)),
                 SQLITE_IOERR);
         m_cesta.clear();
+        m_soubor = TDeskriptor();
     }
 
 private:
-    static void Kopiruj(const QString& Sablona, QFile& soubor)
+    // Removed while still locked, so no cleaning takes it for a leftover meanwhile.
+    void Odstran()
+    {
+        if (!m_cesta.isEmpty()) ::unlink(QFile::encodeName(m_cesta).constData());
+        m_cesta.clear();
+        m_soubor = TDeskriptor();
+    }
+
+    void Kopiruj(const QString& Sablona)
     {
         QFile sablona(Sablona);
         if (!sablona.open(QIODevice::ReadOnly))
             throw platform::SqliteError(QStringLiteral("šablonu %1 nelze otevřít: %2")
                                             .arg(QDir::toNativeSeparators(Sablona), sablona.errorString()),
                                         SQLITE_CANTOPEN);
+        QFile soubor;
+        if (!soubor.open(m_soubor.fd(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle))
+            throw platform::SqliteError(QStringLiteral("zápis selhal: %1").arg(soubor.errorString()),
+                                        SQLITE_IOERR);
         QByteArray kus;
         while (!(kus = sablona.read(1 << 20)).isEmpty()) {
             if (soubor.write(kus) != kus.size())
@@ -130,8 +233,12 @@ private:
         if (sablona.error() != QFileDevice::NoError)
             throw platform::SqliteError(
                 QStringLiteral("šablonu nelze přečíst: %1").arg(sablona.errorString()), SQLITE_IOERR);
+        if (!soubor.flush())
+            throw platform::SqliteError(QStringLiteral("zápis selhal: %1").arg(soubor.errorString()),
+                                        SQLITE_IOERR);
     }
 
+    TDeskriptor m_soubor;
     QString m_cesta;
 };
 
@@ -267,6 +374,11 @@ private:
     void HlavickovyRadek(QByteArrayView radek);
     // Writes the rows waiting in the batch.
     void VlozDavku();
+    // Shows how much of the file was read; ends the import when the user cancelled. Done every
+    // 100 rows of a block and at least every `KrokPrubehu` bytes read.
+    void HlasPrubeh();
+    static constexpr qint64 KrokPrubehu = 64 * 1024;
+    qint64 m_hlasenoNa = 0;
     [[noreturn]] void Vadny(const QString& duvod) const { throw EVadnyRadekVFK(m_cteni.CisloRadku(), duvod); }
     const TTabulkaSablony* Tabulka(const QString& jmeno) const
     {
@@ -348,6 +460,9 @@ void TDMctiVFK::TImport::Nacti()
     QByteArrayView radek;
     bool prvni = true;
     while (m_cteni.CtiRadek(radek)) {
+        // Lines that load no row (blank lines, blocks the template lacks) still move the
+        // progress and let the user cancel.
+        if (m_cteni.Pozice() - m_hlasenoNa >= KrokPrubehu) HlasPrubeh();
         if (prvni && radek.startsWith("\xEF\xBB\xBF")) radek = radek.sliced(3);
         prvni = false;
         if (radek.startsWith("&D")) {
@@ -498,11 +613,17 @@ void TDMctiVFK::TImport::NactiRadek(QByteArrayView radek)
     if (++m_radkuVDavce == m_radkuDavky) VlozDavku();
     ++PocetRadku;
     ++RadkuTabulek[m_jmenoTabulky];
-    if (m_cisloRadkuBloku % 100 == 0) {
-        const qint64 velikost = m_cteni.Velikost();
-        m_prubeh.NastavProcenta(velikost > 0 ? static_cast<int>(m_cteni.Pozice() * 100 / velikost) : 0);
-        if (m_prubeh.Zruseno()) throw EZruseno();
-    }
+    if (m_cisloRadkuBloku % 100 == 0) HlasPrubeh();
+}
+
+void TDMctiVFK::TImport::HlasPrubeh()
+{
+    m_hlasenoNa = m_cteni.Pozice();
+    const qint64 velikost = m_cteni.Velikost();
+    // An archive may state a smaller size than its entry inflates to.
+    m_prubeh.NastavProcenta(
+        velikost > 0 ? static_cast<int>(std::min<qint64>(m_hlasenoNa * 100 / velikost, 100)) : 0);
+    if (m_prubeh.Zruseno()) throw EZruseno();
 }
 
 void TDMctiVFK::TImport::VlozDavku()
@@ -606,6 +727,7 @@ void TDMctiVFK::CtiVFK(QString& JmenoVFK, QString& JmenoDB3)
         return;
     }
     const QScopedValueRollback bezi(g_importBezi, true);
+    if (!JmenoDB3.isEmpty()) OdstranZbytkyImportu(JmenoDB3);
     const QString soubor = QDir::toNativeSeparators(JmenoVFK);
     const QString chybaNacteni = QStringLiteral("Nepovedlo se načíst data do pomocné databáze VFK.");
     const auto selhalo = [&](TVysledek vysledek, const QString& zprava) {

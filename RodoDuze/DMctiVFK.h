@@ -2,7 +2,8 @@
 // The VFK importer: turns a VFK file (plain, or the first entry of a ZIP archive) into an
 // SQLite database made from the shipped template "ISKN_vzor.db3". The database is built
 // under a temporary name beside the target and renamed into place only when complete, so
-// a failed or cancelled import leaves no database behind. An up-to-date database (same
+// a failed or cancelled import leaves no database behind; what a killed import left there is
+// removed by the next import into the same database. An up-to-date database (same
 // template version, import finished, same file name, size and modification time) is reused
 // without reading the file.
 

@@ -7,13 +7,14 @@
 //                                       N runs each, default 3, taking turns); the last line is
 //                                       "rows=N seconds=S" (our import)
 //   vfk_import --scale N FILE.vfk OUT   writes a file N times larger: the same blocks, every data
-//                                       line N times, identifiers made fresh in each copy
+//                                       line (continuations included) N times, identifiers made
+//                                       fresh in each copy
 //
 // GDAL is the yardstick only, never a dependency: install it for the comparison with
 //   sudo apt-get install --no-install-recommends gdal-bin
 
-#include "RodoDuze/CteniVFK.h"
 #include "RodoDuze/DMctiVFK.h"
+#include "bench/ZvetseniVFK.h"
 #include "document/Sdilene.h"
 #include "platform/MessageBox.h"
 
@@ -48,106 +49,15 @@ long VlastniMaxRssKB()
     return u.ru_maxrss;
 }
 
-// ---------------------------------------------------------------------------------------------
-// A larger file with fresh identifiers.
-
-// Fields that hold identifiers: a name with an "ID" part and a long number or a long text.
-bool JeIdentifikator(QByteArrayView deklarace)
-{
-    const qsizetype mezera = deklarace.indexOf(' ');
-    if (mezera < 0) return false;
-    const QByteArray jmeno = deklarace.first(mezera).toByteArray();
-    const QByteArrayView typ = deklarace.sliced(mezera + 1).trimmed();
-    if (!jmeno.split('_').contains("ID") || typ.size() < 2) return false;
-    const int delka = typ.sliced(1).toByteArray().split('.').first().toInt();
-    return (typ[0] == 'N' && delka >= 10) || (typ[0] == 'T' && delka >= 30);
-}
-
-// The raw fields of a line (with their quotes), as positions.
-QList<QPair<qsizetype, qsizetype>> Pole(QByteArrayView radek)
-{
-    QList<QPair<qsizetype, qsizetype>> pole;
-    qsizetype zacatek = 0;
-    bool uvnitr = false;
-    for (qsizetype i = 0; i < radek.size(); ++i) {
-        if (radek[i] == '"') uvnitr = !uvnitr;
-        if (radek[i] == ';' && !uvnitr) {
-            pole.append({zacatek, i});
-            zacatek = i + 1;
-        }
-    }
-    pole.append({zacatek, radek.size()});
-    return pole;
-}
-
-QByteArray NovyIdentifikator(QByteArrayView hodnota, int kopie)
-{
-    if (kopie == 0 || hodnota.isEmpty() || hodnota == QByteArrayView("\"\"")) return hodnota.toByteArray();
-    if (hodnota.startsWith('"'))
-        return "\"" + QByteArray::number(kopie) + ":" + hodnota.sliced(1).toByteArray();
-    QByteArray cislo = hodnota.toByteArray();
-    if (cislo.size() < 15) cislo = QByteArray(15 - cislo.size(), '0') + cislo;
-    return QByteArray::number(kopie) + cislo;
-}
-
 int Zvetsi(int n, const QString& vstup, const QString& vystup)
 {
     QString chyba;
-    const auto zdroj = OtevriZdrojVFK(vstup, chyba);
-    if (!zdroj) {
-        std::fprintf(stderr, "%s: %s\n", qUtf8Printable(vstup), qUtf8Printable(chyba));
+    const qint64 radku = ZvetsiVFK(n, vstup, vystup, chyba);
+    if (radku < 0) {
+        std::fprintf(stderr, "%s -> %s: %s\n", qUtf8Printable(vstup), qUtf8Printable(vystup),
+                     qUtf8Printable(chyba));
         return 1;
     }
-    QFile cil(vystup);
-    if (!cil.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        std::fprintf(stderr, "%s: %s\n", qUtf8Printable(vystup), qUtf8Printable(cil.errorString()));
-        return 1;
-    }
-    TCteniVFK cteni(*zdroj);
-    QByteArrayView radek;
-    QByteArray blok;            // "&D" + the block's name
-    QList<bool> identifikatory; // per field after the first
-    QByteArray vystupni;
-    qint64 radku = 0;
-    const auto zapis = [&](QByteArrayView r) {
-        vystupni.append(r).append("\r\n");
-        if (vystupni.size() > (1 << 20)) {
-            cil.write(vystupni);
-            vystupni.clear();
-        }
-    };
-    while (cteni.CtiFyzickyRadek(radek)) {
-        if (radek.startsWith("&B")) {
-            const auto pole = Pole(radek);
-            const qsizetype strednik = radek.indexOf(';');
-            blok = "&D" + radek.sliced(2, (strednik < 0 ? radek.size() : strednik) - 2).toByteArray();
-            identifikatory.clear();
-            for (qsizetype i = 1; i < pole.size(); ++i)
-                identifikatory.append(
-                    JeIdentifikator(radek.sliced(pole[i].first, pole[i].second - pole[i].first)));
-            zapis(radek);
-            continue;
-        }
-        const qsizetype strednik = radek.indexOf(';');
-        if (blok.isEmpty() || !radek.startsWith("&D") || strednik < 0 ||
-            radek.first(strednik) != QByteArrayView(blok)) {
-            zapis(radek);
-            continue;
-        }
-        const auto pole = Pole(radek);
-        for (int k = 0; k < n; ++k) {
-            QByteArray novy = radek.first(pole[0].second).toByteArray();
-            for (qsizetype i = 1; i < pole.size(); ++i) {
-                const QByteArrayView hodnota = radek.sliced(pole[i].first, pole[i].second - pole[i].first);
-                novy.append(';').append(identifikatory.value(i - 1) ? NovyIdentifikator(hodnota, k)
-                                                                    : hodnota.toByteArray());
-            }
-            zapis(novy);
-            ++radku;
-        }
-    }
-    cil.write(vystupni);
-    cil.close();
     std::printf("wrote %s: %lld data lines, %.1f MB\n", qUtf8Printable(vystup), static_cast<long long>(radku),
                 MB(QFileInfo(vystup).size()));
     return 0;

@@ -6,8 +6,13 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <sys/file.h>
 
 using platform::SqliteDb;
 using platform::SqliteStatement;
@@ -444,6 +449,48 @@ TEST(ImportVFK, AfterAFailedImportTheNextOneImportsAgain)
     EXPECT_EQ(imp.importer.Vysledek(), Vysledek::Importovano);
 }
 
+TEST(ImportVFK, TheLeftoversOfAKilledImportIntoTheDatabaseAreRemovedAndNothingElse)
+{
+    const platform::ScriptedResponder odpovedi;
+    vfktest::TImportSouboru imp;
+    const QString vfk =
+        imp.Zapis(QStringLiteral("zbytky.vfk"), vfktest::SouborUtf8(BlokZdpaze + "&DZDPAZE;3;\"EN\"\r\n"));
+    // What killed imports into "zbytky.db3" left behind.
+    for (const char* zbytek : {".zbytky.db3.import-Ab12Cd", ".zbytky.db3.import-000000"})
+        imp.Zapis(QString::fromLatin1(zbytek), "SQLite format 3");
+    // Names that only look alike, the leftover of another database, a user's backup.
+    QStringList zustanou{
+        QStringLiteral(".zbytky.db3.import-Ab12C"),  QStringLiteral(".zbytky.db3.import-Ab12Cd7"),
+        QStringLiteral(".zbytky.db3.import-Ab-2Cd"), QStringLiteral(".zbytky.db3.import-Ab12Čd"),
+        QStringLiteral("zbytky.db3.import-Ab12Cd"),  QStringLiteral(".zbytky.db3.Ab12Cd"),
+        QStringLiteral(".jine.db3.import-Ab12Cd"),   QStringLiteral(".zbytky.vfk.import-Ab12Cd"),
+        QStringLiteral(".zbytky.db3.backup")};
+    for (const QString& jmeno : std::as_const(zustanou))
+        imp.Zapis(jmeno, "SQLite format 3");
+    // The database of an import that still runs in another instance of the program: it holds
+    // its file locked.
+    const QString ziva = imp.Zapis(QStringLiteral(".zbytky.db3.import-Ziva01"), "SQLite format 3");
+    QFile drzena(ziva);
+    ASSERT_TRUE(drzena.open(QIODevice::ReadOnly));
+    ASSERT_EQ(::flock(drzena.handle(), LOCK_EX | LOCK_NB), 0);
+    // A link of the temporary name: neither the link nor the file it points to goes.
+    imp.Zapis(QStringLiteral("jinde.txt"), "cizí");
+    ASSERT_TRUE(QFile::link(imp.Cesta(QStringLiteral("jinde.txt")),
+                            imp.Cesta(QStringLiteral(".zbytky.db3.import-Odkaz"))));
+    zustanou << QStringLiteral(".zbytky.db3.import-Ziva01") << QStringLiteral("jinde.txt")
+             << QStringLiteral(".zbytky.db3.import-Odkaz") << QStringLiteral("zbytky.vfk")
+             << QStringLiteral("zbytky.db3");
+
+    EXPECT_FALSE(imp.Importuj(vfk).isEmpty());
+    EXPECT_EQ(imp.importer.Vysledek(), Vysledek::Importovano);
+    QStringList zustalo = ObsahSlozky(imp.slozka.path());
+    zustalo.sort();
+    zustanou.sort();
+    EXPECT_EQ(zustalo, zustanou);
+    EXPECT_EQ(testsupport::readAll(imp.Cesta(QStringLiteral("jinde.txt"))), QByteArray("cizí"));
+    EXPECT_TRUE(odpovedi.asked().isEmpty());
+}
+
 TEST(ImportVFK, ADatabaseOfAnotherTemplateVersionOrUnfinishedImportIsBuiltAgain)
 {
     const platform::ScriptedResponder odpovedi;
@@ -567,6 +614,92 @@ TEST_F(SPrubehem, ASecondImportCannotStartWhileOneRuns)
     ASSERT_EQ(odpovedi.asked().size(), 1);
     EXPECT_EQ(odpovedi.asked().first().text, QStringLiteral("Import souboru VFK již probíhá."));
     EXPECT_FALSE(QFileInfo::exists(imp.Cesta(QStringLiteral("druhy.db3"))));
+}
+
+TEST_F(SPrubehem, TheDatabaseBeingBuiltIsHeldSoThatNoOtherImportTakesItForALeftover)
+{
+    const platform::ScriptedResponder odpovedi;
+    vfktest::TImportSouboru imp;
+    QStringList docasne;
+    bool drzena = false;
+    m_nastav = [&](TPrubeh& p) {
+        p.PriProcentech = [&]() {
+            if (p.Procent <= 0 || !docasne.isEmpty()) return;
+            docasne = ObsahSlozky(imp.slozka.path());
+            docasne.removeAll(QStringLiteral("ziva.vfk"));
+            if (docasne.size() != 1) return;
+            QFile soubor(imp.Cesta(docasne.first()));
+            drzena = soubor.open(QIODevice::ReadOnly) && ::flock(soubor.handle(), LOCK_EX | LOCK_NB) != 0 &&
+                     errno == EWOULDBLOCK;
+        };
+    };
+    const QString db = imp.Importuj(imp.Zapis(QStringLiteral("ziva.vfk"), MnohoRadku(250)));
+    EXPECT_EQ(imp.importer.Vysledek(), Vysledek::Importovano);
+    ASSERT_EQ(docasne.size(), 1) << docasne.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\.ziva\\.db3\\.import-[A-Za-z0-9]{6}$"))
+                    .match(docasne.first())
+                    .hasMatch())
+        << docasne.first().toStdString();
+    EXPECT_TRUE(drzena);
+    EXPECT_EQ(ObsahSlozky(imp.slozka.path()),
+              (QStringList{QStringLiteral("ziva.db3"), QStringLiteral("ziva.vfk")}));
+}
+
+namespace {
+
+// A zipped file whose two data lines lie either side of 2 MB of blank lines.
+QString ArchivPrazdnychRadku(const vfktest::TImportSouboru& imp)
+{
+    const QByteArray data =
+        BlokZdpaze + "&DZDPAZE;1;\"A\"\r\n" + QByteArray("\r\n").repeated(1 << 20) + "&DZDPAZE;2;\"B\"\r\n";
+    const QString archiv = imp.Cesta(QStringLiteral("prazdne.zip"));
+    return vfktest::Zip(archiv, {{QStringLiteral("prazdne.vfk"), vfktest::SouborUtf8(data)}}) ? archiv
+                                                                                              : QString();
+}
+
+} // namespace
+
+TEST_F(SPrubehem, ProgressMovesOverBlankLines)
+{
+    const platform::ScriptedResponder odpovedi;
+    vfktest::TImportSouboru imp;
+    QList<int> procenta;
+    m_nastav = [&](TPrubeh& p) { p.PriProcentech = [&]() { procenta.append(p.Procent); }; };
+    const QString archiv = ArchivPrazdnychRadku(imp);
+    ASSERT_FALSE(archiv.isEmpty());
+    EXPECT_FALSE(imp.Importuj(archiv).isEmpty());
+    EXPECT_EQ(imp.importer.Vysledek(), Vysledek::Importovano);
+    EXPECT_EQ(imp.importer.PocetRadku(), 2);
+    EXPECT_GE(procenta.size(), 20);
+    EXPECT_TRUE(std::is_sorted(procenta.cbegin(), procenta.cend()));
+    EXPECT_GE(procenta.value(procenta.size() - 1), 90);
+}
+
+TEST_F(SPrubehem, CancelAmongBlankLinesStopsAtOnceAndLeavesNoDatabase)
+{
+    const platform::ScriptedResponder odpovedi;
+    vfktest::TImportSouboru imp;
+    int zrusenoPri = -1;
+    int hlaseniPoZruseni = 0;
+    m_nastav = [&](TPrubeh& p) {
+        p.PriProcentech = [&]() {
+            if (p.Zrusit) {
+                ++hlaseniPoZruseni;
+            } else if (p.Procent >= 10) {
+                zrusenoPri = p.Procent;
+                p.Zrusit = true;
+            }
+        };
+    };
+    const QString archiv = ArchivPrazdnychRadku(imp);
+    ASSERT_FALSE(archiv.isEmpty());
+    EXPECT_TRUE(imp.Importuj(archiv).isEmpty());
+    EXPECT_EQ(imp.importer.Vysledek(), Vysledek::Zruseno);
+    EXPECT_GE(zrusenoPri, 10);
+    EXPECT_LT(zrusenoPri, 20);
+    EXPECT_EQ(hlaseniPoZruseni, 0);
+    EXPECT_TRUE(odpovedi.asked().isEmpty());
+    EXPECT_EQ(ObsahSlozky(imp.slozka.path()), QStringList{QStringLiteral("prazdne.zip")});
 }
 
 TEST(ImportVFK, TheDatabaseIsNeverBuiltOverTheFileItIsMadeFrom)
