@@ -285,6 +285,7 @@ void TBehVypoctu::ZeBlok()
     if (!zastaveno) {
         SoucetPuvVym = 0;
         SoucetNovVym = 0;
+        NulovaVymeraPoz = false;
         v.Vloz(2, 2, QStringLiteral("Výpočet výměr pro porovnání se stavem evidence právních vztahů"));
         s.ColPozParc->UrciPrevahu();
         if (s.ColPozParc->Prevaha < 3)
@@ -293,7 +294,8 @@ void TBehVypoctu::ZeBlok()
             VyrovnejZENaNoveDily(n);
         for (TPozParc* p : Radky<TPozParc>(s.ColPozParc))
             s.VyrovnejDilPozNaPoz(p);
-        if (SoucetPuvVym > 0) VypisRozdilVymer();
+        // A ZE parcel of unknown area makes the balance of the former state meaningless.
+        if (SoucetPuvVym > 0 && !NulovaVymeraPoz) VypisRozdilVymer();
         VypisPoznamky(TDruhPoznamky::ZE);
     }
 

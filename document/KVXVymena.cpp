@@ -58,6 +58,14 @@ void TKVXDokument::Zaloz()
     Vypocteno = false;
 }
 
+void TKVXDokument::Vymaz()
+{
+    Ini.clear();
+    PocetKN = 0;
+    PocetZE = 0;
+    Vypocteno = false;
+}
+
 void TKVXDokument::ZapisPocty()
 {
     Nastav(Hlavicka, QStringLiteral("PocetKNnov"), PocetKN);

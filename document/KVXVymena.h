@@ -21,6 +21,8 @@ public:
 
     // Empty, with "Verze" = 1 in "Hlavicka", both counters 0 and nothing computed.
     void Zaloz();
+    // No section at all, both counters 0 and nothing computed: the results hold no job's parcels.
+    void Vymaz();
     // The counters into "Hlavicka" ("PocetKNnov", "PocetZEnov"), before the file is saved.
     void ZapisPocty();
     void Nastav(const QString& Sekce, const QString& Klic, const QString& Hodnota);

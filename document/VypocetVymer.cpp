@@ -43,14 +43,6 @@ int ProZobrazeni(std::int64_t x)
         std::clamp<std::int64_t>(x, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
-std::int64_t Soucet(const QList<TAbstractRadka*>& Dily)
-{
-    std::int64_t s = 0;
-    for (TAbstractRadka* r : Dily)
-        s += static_cast<const TAbstractDil*>(r)->vym;
-    return s;
-}
-
 // A part without a link to a cadastral row.
 bool BezKN(const TDilPozParc* d)
 {
@@ -305,7 +297,8 @@ void TSoubor::VyrNaNovou(TNovParc* NaKterou, bool VyrovCisDily, bool JeSouParc)
     if (pocty.pOdpoc > 0) {
         v.VlozVymeru(0, 10, n.VypocVymera);
     } else {
-        const std::int64_t soucet = Soucet(dily);
+        // The parts as they were before the balancing, as in the groups of the existing parcels.
+        const std::int64_t soucet = pocty.sVsech;
         const std::int64_t rozdil = n.VypocVymera - soucet;
         v.Vloz(0, 10, CisloNaText(9, 0, soucet));
         v.Vloz(0, 11, Znamenko(rozdil));

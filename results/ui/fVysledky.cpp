@@ -284,8 +284,7 @@ void TVysledky::FormCreate()
     JmenoVysl = QLatin1String(NoNameVsl);
     DirVysl.clear();
     VymazPP();
-    KVXFile.Zaloz();
-    KVXFile.Ini.clear();
+    KVXFile.Vymaz();
     try {
         CtiINI(QLatin1String(KlicNastaveni));
     } catch (const std::exception&) {

@@ -97,7 +97,8 @@ public:
 
     // Starts new results: asks about modified ones (false when the user cancels or the save
     // does not happen), then empties the tables and the descriptive field and names them
-    // "NoName.vsl". The exchange file is left as it is.
+    // "NoName.vsl". The exchange file is emptied with them, so that the next results never
+    // save or hand over the new parcels of the job computed before.
     bool ZalozNoveVysl();
     // Jmeno empty or not an existing file: the open dialog.
     void OtevriVysl(const QString& Jmeno = QString());

@@ -68,6 +68,8 @@ bool TVysledky::ZalozNoveVysl()
         g->UpdateGridOpt();
     }
     VymazPP();
+    // The exchange data belong to the emptied results (opening a file comes here too).
+    KVXFile.Vymaz();
     DirVysl.clear();
     JmenoVysl = QLatin1String(NoNameVsl);
     VysledkyZmeneny = false;

@@ -88,6 +88,34 @@ protected:
     }
     TPuvParc* nx(int i) const { return doc->ColNxParc->Radek(i - 1); }
 
+    // Existing parcel 9 kept whole as new parcel 9, and the ZE parcel 100 of 1000 m2 with two
+    // parts of 600 and 395 m2 on 9.
+    void zakazkaSeZE()
+    {
+        doc->Cisti();
+        vyp.Cisti();
+        puvK(QStringLiteral("9"), 1000, 2, 3);
+        nov(QStringLiteral("9"), 1000);
+        dilV(QStringLiteral("9"), QStringLiteral("9"), 1000, 1000);
+        poz(QStringLiteral("100"))->Data.vym = 1000;
+        dilPozV(QStringLiteral("100"), QStringLiteral("9"), QStringLiteral("a"), 600);
+        dilPozV(QStringLiteral("100"), QStringLiteral("9"), QStringLiteral("b"), 395);
+    }
+    // A whole run without a question, the ZE comparison kept in the table or not, ending with
+    // the closing text; the row of the comparison's heading (-1 when the table does not show it).
+    int vypoctiPorovnaniZE(bool Ponechat)
+    {
+        ParametryVysledku().Vyp.ZahrnVyrovnaniPK = Ponechat;
+        TZadaniVypoctu z;
+        z.VypocetKon = {QStringLiteral("konec")};
+        platform::ScriptedResponder odpovedi;
+        EXPECT_EQ(vypocti(z), TKonecBehu::Dokoncen);
+        EXPECT_TRUE(odpovedi.asked().isEmpty());
+        EXPECT_EQ(vyp.Text(1, vyp.RowCount() - 1), QStringLiteral("konec"));
+        return najdi(vyp, 2,
+                     QStringLiteral("Výpočet výměr pro porovnání se stavem evidence právních vztahů"));
+    }
+
     QStringList cisla(const TAbstractCol* t) const
     {
         QStringList s;
@@ -373,24 +401,9 @@ TEST_F(VypocetBeh, TheZEComparisonStaysOnlyWhenTheOptionKeepsIt)
 {
     for (const bool ponechat : {false, true}) {
         SCOPED_TRACE(ponechat);
-        doc->Cisti();
-        vyp.Cisti();
-        puvK(QStringLiteral("9"), 1000, 2, 3);
-        nov(QStringLiteral("9"), 1000);
-        dilV(QStringLiteral("9"), QStringLiteral("9"), 1000, 1000);
-        poz(QStringLiteral("100"))->Data.vym = 1000;
-        dilPozV(QStringLiteral("100"), QStringLiteral("9"), QStringLiteral("a"), 600);
-        dilPozV(QStringLiteral("100"), QStringLiteral("9"), QStringLiteral("b"), 395);
-        ParametryVysledku().Vyp.ZahrnVyrovnaniPK = ponechat;
-        TZadaniVypoctu z;
-        z.VypocetKon = {QStringLiteral("konec")};
-
-        platform::ScriptedResponder odpovedi;
-        ASSERT_EQ(vypocti(z), TKonecBehu::Dokoncen);
-        EXPECT_TRUE(odpovedi.asked().isEmpty());
+        zakazkaSeZE();
+        const int r = vypoctiPorovnaniZE(ponechat);
         const QString vypis = VypisTabulky(vyp, {});
-        const int r =
-            najdi(vyp, 2, QStringLiteral("Výpočet výměr pro porovnání se stavem evidence právních vztahů"));
         if (ponechat) {
             ASSERT_GE(r, 0) << vypis.toStdString();
             EXPECT_EQ(vyp.Text(1, r + 1), QStringLiteral("původ PZE: PK"));
@@ -399,9 +412,30 @@ TEST_F(VypocetBeh, TheZEComparisonStaysOnlyWhenTheOptionKeepsIt)
             EXPECT_LT(r, 0) << vypis.toStdString();
             EXPECT_LT(najdi(vyp, 2, QStringLiteral("původ PZE: PK")), 0);
         }
-        // The block ran for the ZE parts either way, and the end text follows.
+        // The block ran for the ZE parts either way.
         EXPECT_EQ(doc->ColDilPozParc->Radek(0)->vym + doc->ColDilPozParc->Radek(1)->vym, 1000);
-        EXPECT_EQ(vyp.Text(1, vyp.RowCount() - 1), QStringLiteral("konec"));
+    }
+}
+
+TEST_F(VypocetBeh, AZEParcelWithoutAreaLeavesOutTheBalanceOfTheZEComparison)
+{
+    // The parcel without an area stands before or after the one that has it.
+    for (const char* bezVymery : {"99", "101"}) {
+        SCOPED_TRACE(bezVymery);
+        zakazkaSeZE();
+        poz(QString::fromUtf8(bezVymery));
+        dilPozV(QString::fromUtf8(bezVymery), QStringLiteral("9"), QStringLiteral("c"), 200);
+        const int r = vypoctiPorovnaniZE(true);
+        const QString vypis = VypisTabulky(vyp, {});
+        ASSERT_GE(r, 0) << vypis.toStdString();
+        // The ZE parcel of area 1000 is balanced and listed ...
+        EXPECT_GT(najdi(vyp, 2, QStringLiteral("(100)")), r) << vypis.toStdString();
+        // ... but the former state lacks an area: no balance of the two states follows.
+        for (int i = r; i < vyp.RowCount(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_NE(vyp.Text(3, i), QStringLiteral("dosavadní stav")) << vypis.toStdString();
+            EXPECT_NE(vyp.Text(3, i), QStringLiteral("rozdíl  "));
+        }
     }
 }
 

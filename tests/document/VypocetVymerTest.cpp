@@ -3,6 +3,8 @@
 #include "document/IndexDilu.h"
 #include "document/OpravneTexty.h"
 
+#include <tuple>
+
 using platform::MessageButton;
 using platform::MessageIcon;
 
@@ -293,6 +295,33 @@ TEST_F(VypocetVymer, NumericNewParcelWithDigitsBalancing)
     }
 }
 
+TEST_F(VypocetVymer, GraphicalPartsBalancedOntoANewParcelShowTheirSumBeforeBalancing)
+{
+    TNovParc* n = nov(QStringLiteral("600"), 600);
+    n->Data.zpu07 = 2;
+    TDilParc* a = dilA(QStringLiteral("298"), QStringLiteral("600"), QStringLiteral("a"), 298, 298, 0, 8);
+    TDilParc* b = dilA(QStringLiteral("299"), QStringLiteral("600"), QStringLiteral("b"), 299, 299, 0, 8);
+    nulujNove();
+    platform::ScriptedResponder odpovedi;
+    doc->VyrNaNovou(n, false, false);
+    EXPECT_TRUE(odpovedi.asked().isEmpty());
+    EXPECT_EQ(a->vym, 299);
+    EXPECT_EQ(b->vym, 301);
+    ASSERT_EQ(tab.RowCount(), 6) << vypis();
+    EXPECT_EQ(radek(2), ocekavany({{1, "Vyrovnání dílů číselně určené výměry"}}));
+    // Each part and the group: the area before the correction, the correction, the result.
+    for (const auto& [r, pred, oprava, po] :
+         {std::tuple{3, "298", "+1", "299"}, std::tuple{4, "299", "+2", "301"}}) {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(radek(r)[9], QString::fromUtf8(pred));
+        EXPECT_EQ(radek(r)[10], QString::fromUtf8(oprava));
+        EXPECT_EQ(radek(r)[11], QString::fromUtf8(po));
+    }
+    EXPECT_EQ(radek(5), ocekavany({{5, "600"}, {6, " 2"}, {7, "600"}, {10, "597"}, {11, "+3"}, {12, "600"}}));
+    EXPECT_EQ(doc->ColUHDP->Count(), 0);
+    EXPECT_EQ(SoucetNovVym, 600);
+}
+
 TEST_F(VypocetVymer, SetOfPartsBalancedOntoItsArea)
 {
     TSouParc* s = sou(QStringLiteral("S1"));
@@ -326,8 +355,10 @@ TEST_F(VypocetVymer, SetOfPartsBalancedOntoItsArea)
                                    {11, "+2"},
                                    {12, "502"},
                                    {13, "díl \"a\" do"}}));
-    EXPECT_EQ(radek(5),
-              ocekavany({{3, "Soubor č:"}, {5, "S1"}, {6, " 2"}, {7, "800"}, {10, "800"}, {12, "800"}}));
+    EXPECT_EQ(
+        radek(5),
+        ocekavany(
+            {{3, "Soubor č:"}, {5, "S1"}, {6, " 2"}, {7, "800"}, {10, "797"}, {11, "+3"}, {12, "800"}}));
     EXPECT_NE(opt(5, 12).Typ, TTypSloupce::typVymeraNov);
     EXPECT_EQ(SoucetNovVym, 0);
     EXPECT_EQ(a->stav, 4);

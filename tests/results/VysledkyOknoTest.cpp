@@ -21,6 +21,8 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QDeadlineTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -535,16 +537,69 @@ TEST_F(VysledkyOkno, CommandsFollowTheFocusedGrid)
     EXPECT_FALSE(A.VyslZvetsit->isEnabled());
 }
 
-TEST_F(VysledkyOkno, NewResultsKeepTheExchangeFile)
+TEST_F(VysledkyOkno, NewOrOpenedResultsDropTheExchangeDataOfTheJobBefore)
 {
-    okno->KVXFile.Zaloz();
-    okno->KVXPocetKN = 2;
-    okno->KVXVypocteno = true;
-    napln();
-    platform::ScriptedResponder odpovedi({MessageButton::No});
-    ASSERT_TRUE(okno->ZalozNoveVysl());
-    EXPECT_EQ(okno->KVXPocetKN, 2);
-    EXPECT_TRUE(okno->KVXVypocteno);
+    enum class Akce
+    {
+        Nove,
+        Otevrit,
+    };
+    struct Pripad
+    {
+        const char* nazev;
+        Akce akce;
+        MessageButton odpoved; // to the save question
+        bool zustava;          // the exchange data of the job before stay
+    };
+    const QList<Pripad> pripady = {
+        {"new results", Akce::Nove, MessageButton::No, false},
+        {"opening another results file", Akce::Otevrit, MessageButton::No, false},
+        {"new results cancelled", Akce::Nove, MessageButton::Cancel, true},
+        {"opening cancelled at the question", Akce::Otevrit, MessageButton::Cancel, true},
+    };
+    const QString b = soubor("B.vsl");
+    const QString bKvx = soubor("B.kvx");
+    ASSERT_TRUE(testsupport::writeAll(b, "[Hlavicka]\r\nVerze=1\r\n"));
+    for (const Pripad& c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        okno = std::make_unique<TVysledky>();
+        QFile::remove(bKvx);
+        // Job A computed: its new parcel waits in the exchange data.
+        napln();
+        okno->KVXFile.Zaloz();
+        okno->KVXFile.Nastav(QStringLiteral("KNnov1"), QStringLiteral("PC"), QStringLiteral("56/3"));
+        okno->KVXPocetKN = 1;
+        okno->KVXPocetZE = 1;
+        okno->KVXVypocteno = true;
+        {
+            platform::ScriptedResponder odpovedi({c.odpoved});
+            if (c.akce == Akce::Nove)
+                EXPECT_EQ(okno->ZalozNoveVysl(), !c.zustava);
+            else
+                okno->OtevriVysl(b);
+            ASSERT_EQ(odpovedi.asked().size(), 1);
+        }
+        EXPECT_EQ(okno->KVXPocetKN, c.zustava ? 1 : 0);
+        EXPECT_EQ(okno->KVXPocetZE, c.zustava ? 1 : 0);
+        EXPECT_EQ(okno->KVXVypocteno, c.zustava);
+        EXPECT_EQ(okno->KVXFile.Ini.hasSection(QStringLiteral("KNnov1")), c.zustava);
+        if (c.zustava) continue;
+
+        // Saved as B, the results get no exchange file of A's parcels ...
+        TSkriptovanaVolbaSouboru volba({b});
+        {
+            platform::ScriptedResponder odpovedi;
+            ASSERT_TRUE(okno->UlozVysl(true));
+            EXPECT_TRUE(odpovedi.asked().isEmpty());
+        }
+        EXPECT_FALSE(QFileInfo::exists(bKvx));
+        // ... and nothing is handed over to the sibling program under B's name.
+        platform::ScriptedResponder odpovedi({MessageButton::Ok});
+        okno->PosliZarnExecute();
+        ASSERT_EQ(odpovedi.asked().size(), 1);
+        EXPECT_EQ(odpovedi.asked().front().text,
+                  QStringLiteral("Nejprve je potřeba vypočítat výsledky s novými parcelami"));
+    }
 }
 
 // ---------------------------------------------------------------- printing
