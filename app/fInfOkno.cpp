@@ -204,7 +204,7 @@ void TInfOkno::CtiIni(const QString& JmenoINI)
 {
     const auto Store = OtevriNastaveni(JmenoINI);
     // The window keeps the size its contents give it.
-    CtiPoziciOkna(*this, *Store, Sekce, true);
+    if (CtiPoziciOkna(*this, *Store, Sekce, true)) m_VlastniMisto = true;
     setWindowState(windowState() & ~Qt::WindowMaximized);
 }
 

@@ -207,7 +207,7 @@ void TOdchyl::UlozIni(const QString& Jmeno)
 void TOdchyl::CtiIni(const QString& Jmeno)
 {
     const auto Store = OtevriNastaveni(Jmeno);
-    CtiPoziciOkna(*this, *Store, Sekce, true);
+    if (CtiPoziciOkna(*this, *Store, Sekce, true)) m_VlastniMisto = true;
     setWindowState(windowState() & ~Qt::WindowMaximized);
     // A row outside the grid (a damaged setting) keeps the selection as it is.
     VyberRadek(Store->readInteger(Sekce, QStringLiteral("Meritko"), VybranyRadek()));

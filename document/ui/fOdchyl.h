@@ -35,6 +35,8 @@ public:
     // size) and "Meritko", the selected row.
     void UlozIni(const QString& Jmeno);
     void CtiIni(const QString& Jmeno);
+    // A place was read from the settings; without one the main window places it at start.
+    bool MaVlastniMisto() const { return m_VlastniMisto; }
 
     QLineEdit* eVymera = nullptr;
     QTableWidget* StringGrid1 = nullptr;
@@ -45,6 +47,9 @@ public:
 protected:
     void showEvent(QShowEvent* Udalost) override;
     void closeEvent(QCloseEvent* Udalost) override;
+
+private:
+    bool m_VlastniMisto = false;
 };
 
 // The limit-deviation window while it exists.

@@ -263,6 +263,29 @@ TEST(RozlozeniOken, MainWindowSizeRule)
     }
 }
 
+TEST(RozlozeniOken, ToolWindowsStandBesideTheMainWindowOrInsideItsRightEdge)
+{
+    const QList<QSize> velikosti = {{340, 140}, {280, 200}};
+    const struct
+    {
+        const char* nazev;
+        QRect hlavni;
+        int horni;
+        QRect plocha;
+        QList<QPoint> mista;
+    } pripady[] = {
+        {"room beside", {0, 0, 1024, 720}, 90, {0, 0, 1920, 1080}, {{1024, 0}, {1024, 140}}},
+        {"right edge of the screen", {0, 0, 1580, 720}, 90, {0, 0, 1920, 1080}, {{1580, 0}, {1580, 140}}},
+        {"no room beside", {0, 0, 1600, 900}, 90, {0, 0, 1920, 1080}, {{1260, 90}, {1320, 230}}},
+        {"screen not at the origin", {1920, 30, 800, 600}, 120, {1920, 30, 1280, 1000}, {{2720, 30}, {2720, 170}}},
+        {"kept on the screen", {0, 0, 800, 600}, 500, {0, 0, 800, 800}, {{460, 500}, {520, 600}}},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        EXPECT_EQ(MistaNastroju(p.hlavni, p.horni, p.plocha, velikosti), p.mista);
+    }
+}
+
 TEST_F(MainFormTest, TheWindowKeepsItsMinimumSize)
 {
     okno->resize(500, 500);
