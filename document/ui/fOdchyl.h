@@ -47,8 +47,12 @@ public:
 protected:
     void showEvent(QShowEvent* Udalost) override;
     void closeEvent(QCloseEvent* Udalost) override;
+    void changeEvent(QEvent* Udalost) override;
 
 private:
+    // Sizes the grid so that it shows every cell and its header with the current fonts.
+    void PrizpusobMrizku();
+
     bool m_VlastniMisto = false;
 };
 

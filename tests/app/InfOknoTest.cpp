@@ -26,8 +26,10 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QHeaderView>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTableWidget>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QTemporaryDir>
@@ -373,5 +375,41 @@ TEST_F(InfOknoTest, QuittingKeepsTheToolWindowsAsTheUserLeftThem)
         // Their places were kept too.
         EXPECT_TRUE(InfOkno->MaVlastniMisto());
         EXPECT_TRUE(Odchyl->MaVlastniMisto());
+    }
+}
+
+// The display zoom changes every font: the tool windows grow and shrink with their texts and
+// cut no row, heading or parcel number.
+TEST_F(InfOknoTest, TheToolWindowsFollowTheDisplayZoom)
+{
+    TMainForm hlavni;
+    TInfOkno info;
+    TOdchyl odchylky;
+    hlavni.show();
+    info.show();
+    odchylky.show();
+    info.Edit7->setText(QStringLiteral("12345/123"));
+    for (const int zoom : {110000, 150000, 100000, 80000}) {
+        SCOPED_TRACE(zoom);
+        hlavni.NastavZvetseni(zoom);
+        // The layouts first, then the windows' new sizes through the platform.
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+
+        const QTableWidget& g = *odchylky.StringGrid1;
+        EXPECT_TRUE(odchylky.rect().contains(g.geometry()));
+        const QRect videt = g.viewport()->rect();
+        for (int r = 0; r < g.rowCount(); ++r) {
+            EXPECT_GE(g.rowHeight(r), g.verticalHeader()->sectionSizeHint(r)) << r;
+            for (int c = 0; c < g.columnCount(); ++c)
+                EXPECT_TRUE(videt.contains(g.visualRect(g.model()->index(r, c)))) << r << "," << c;
+        }
+        const QHeaderView& zahlavi = *g.horizontalHeader();
+        EXPECT_GE(zahlavi.height(), zahlavi.sizeHint().height());
+        for (int c = 0; c < g.columnCount(); ++c)
+            EXPECT_GE(g.columnWidth(c), zahlavi.sectionSizeHint(c)) << c;
+
+        // Beside the borderless field's own margins.
+        EXPECT_LE(info.Edit7->fontMetrics().horizontalAdvance(info.Edit7->text()) + 4, info.Edit7->width());
     }
 }
