@@ -2,6 +2,7 @@
 
 #include "app/MdiDokument.h"
 #include "app/MujFormTabsBar.h"
+#include "app/OknaMdi.h"
 #include "app/RozlozeniOken.h"
 #include "app/akce.h"
 #include "app/fInfOkno.h"
@@ -201,6 +202,7 @@ void TMainForm::VytvorOkno()
     Rozvrzeni->setSpacing(0);
     m_MdiArea = new QMdiArea(Stred);
     m_MdiArea->setObjectName(QStringLiteral("MdiArea"));
+    new TOknaVPlose(*m_MdiArea);
     m_MujFormTabsBar1 = new TMujFormTabsBar(m_MdiArea, Stred);
     Rozvrzeni->addWidget(m_MujFormTabsBar1);
     Rozvrzeni->addWidget(m_MdiArea, 1);
