@@ -713,7 +713,11 @@ void TMainForm::CtiINI(const QString& Jmeno)
 {
     const auto Store = OtevriNastaveni(Jmeno);
     const QString Kvz = QStringLiteral("Kvz");
-    CtiPoziciOkna(*this, *Store, Kvz);
+    // A stored size that the size rule refuses leaves the window's size as it is; one that it
+    // takes is raised to the least size, which the window keeps also when the user resizes it.
+    const QSize Ulozena(Store->readInteger(Kvz, QStringLiteral("Sirka"), width()),
+                        Store->readInteger(Kvz, QStringLiteral("Vyska"), height()));
+    CtiPoziciOkna(*this, *Store, Kvz, !FormCanResize(Ulozena));
     VazbyDilu = Store->readBool(Kvz, QStringLiteral("Vazby"), ActionListKVZ.Vazby->isChecked());
     ActionListKVZ.Vazby->setChecked(VazbyDilu);
     FiltrDilu = Store->readBool(Kvz, QStringLiteral("Filtr"), ActionListKVZ.Filtr->isChecked());

@@ -5,6 +5,7 @@
 #include "app/MujFormTabsBar.h"
 #include "app/RozlozeniOken.h"
 #include "app/fKvz.h"
+#include "document/Nastaveni.h"
 #include "document/Sdilene.h"
 #include "document/Soubor.h"
 #include "platform/Launcher.h"
@@ -171,6 +172,38 @@ TEST_F(MainFormTest, SettingsRoundTripThroughASettingsFile)
     EXPECT_FALSE(ZobrazitOdchylky);
     EXPECT_EQ(okno->PosledniPustenaVerze(), QStringLiteral("22.0.06"));
     EXPECT_EQ(okno->size(), QSize(700, 500));
+}
+
+// The size rule on the stored size: below both least sides it is refused, otherwise raised.
+TEST_F(MainFormTest, AStoredSizeFollowsTheSizeRule)
+{
+    const QSize bezNastaveni = okno->size();
+    okno.reset();
+    const struct
+    {
+        QSize ulozena;
+        QSize velikost;
+    } pripady[] = {{{500, 300}, bezNastaveni}, {{599, 399}, bezNastaveni}, {{500, 500}, {600, 500}},
+                   {{700, 300}, {700, 400}},   {{640, 480}, {640, 480}}};
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(testing::Message() << p.ulozena.width() << "x" << p.ulozena.height());
+        VymazNastaveni();
+        InicializujSdilene();
+        {
+            const auto ini = OtevriNastaveni(QLatin1String(KlicNastaveni));
+            ini->writeInteger("Kvz", "Leva", 20);
+            ini->writeInteger("Kvz", "Horni", 10);
+            ini->writeInteger("Kvz", "Sirka", p.ulozena.width());
+            ini->writeInteger("Kvz", "Vyska", p.ulozena.height());
+            ini->flush();
+        }
+        okno = std::make_unique<TMainForm>();
+        EXPECT_EQ(okno->size(), p.velikost);
+        // The place is read either way (a window as wide as the screen starts at its left edge).
+        EXPECT_EQ(okno->y(), 10);
+        okno.reset();
+    }
+    okno = std::make_unique<TMainForm>();
 }
 
 TEST_F(MainFormTest, FilterAndLinkCommandsToggleTheirSwitches)
