@@ -61,7 +61,8 @@ QList<QPoint> PoziceIkon(const QRect& plocha, const QList<QSize>& velikosti)
     return vysledek;
 }
 
-QList<QPoint> MistaNastroju(const QRect& Hlavni, int Horni, const QRect& Plocha, const QList<QSize>& Velikosti)
+QList<QPoint> MistaNastroju(const QRect& Hlavni, int Horni, const QRect& Plocha,
+                            const QList<QSize>& Velikosti)
 {
     int Nejsirsi = 0;
     for (const QSize& Velikost : Velikosti)

@@ -28,4 +28,5 @@ QList<QPoint> PoziceIkon(const QRect& plocha, const QList<QSize>& velikosti);
 // one below the other beside the right edge of the main window (Hlavni, its frame) from its top
 // when the screen's area (Plocha) has room there, otherwise inside that edge from Horni down
 // (below the main window's menu and tool bars). Always on the screen.
-QList<QPoint> MistaNastroju(const QRect& Hlavni, int Horni, const QRect& Plocha, const QList<QSize>& Velikosti);
+QList<QPoint> MistaNastroju(const QRect& Hlavni, int Horni, const QRect& Plocha,
+                            const QList<QSize>& Velikosti);

@@ -1,8 +1,8 @@
 // The pages of the input-data window and the aids of its descriptive field.
 
 #include "app/fVstData.h"
-#include "app/OknaMdi.h"
 
+#include "app/OknaMdi.h"
 #include "app/PopisovePole.h"
 #include "document/ui/BrowseGrid.h"
 #include "document/Sdilene.h"

@@ -157,8 +157,9 @@ void TOdchyl::PrizpusobMrizku()
     int Vyska = VyskaZahlavi + Ramecek;
     for (int r = 0; r < StringGrid1->rowCount(); ++r)
         Vyska += StringGrid1->rowHeight(r);
-    StringGrid1->setFixedSize(
-        StringGrid1->verticalHeader()->sizeHint().width() + StringGrid1->columnCount() * Sloupec + Ramecek, Vyska);
+    StringGrid1->setFixedSize(StringGrid1->verticalHeader()->sizeHint().width() +
+                                  StringGrid1->columnCount() * Sloupec + Ramecek,
+                              Vyska);
 }
 
 void TOdchyl::NastavVymeru(const QString& Vymera)

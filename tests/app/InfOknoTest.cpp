@@ -21,18 +21,18 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
-#include <QHeaderView>
 #include <QMenuBar>
 #include <QScreen>
-#include <QTableWidget>
 #include <QTabWidget>
-#include <QToolBar>
+#include <QTableWidget>
 #include <QTemporaryDir>
+#include <QToolBar>
 
 namespace {
 
@@ -328,7 +328,8 @@ TEST_F(InfOknoTest, AtFirstStartTheToolWindowsStandApartBesideTheMainWindow)
         // At the main window's right edge, inside it or beyond it.
         EXPECT_TRUE(okno.right() == hlavni.right() || okno.left() == hlavni.right() + 1);
         for (const QWidget* lista : MainForm->findChildren<QWidget*>()) {
-            if (!lista->isVisible() || !(qobject_cast<const QMenuBar*>(lista) || qobject_cast<const QToolBar*>(lista)))
+            if (!lista->isVisible() ||
+                !(qobject_cast<const QMenuBar*>(lista) || qobject_cast<const QToolBar*>(lista)))
                 continue;
             const QRect naObrazovce(lista->mapToGlobal(QPoint(0, 0)), lista->size());
             EXPECT_FALSE(okno.intersects(naObrazovce)) << lista->objectName().toStdString();

@@ -183,8 +183,11 @@ TEST_F(MainFormTest, AStoredSizeFollowsTheSizeRule)
     {
         QSize ulozena;
         QSize velikost;
-    } pripady[] = {{{500, 300}, bezNastaveni}, {{599, 399}, bezNastaveni}, {{500, 500}, {600, 500}},
-                   {{700, 300}, {700, 400}},   {{640, 480}, {640, 480}}};
+    } pripady[] = {{{500, 300}, bezNastaveni},
+                   {{599, 399}, bezNastaveni},
+                   {{500, 500}, {600, 500}},
+                   {{700, 300}, {700, 400}},
+                   {{640, 480}, {640, 480}}};
     for (const auto& p : pripady) {
         SCOPED_TRACE(testing::Message() << p.ulozena.width() << "x" << p.ulozena.height());
         VymazNastaveni();
@@ -310,7 +313,11 @@ TEST(RozlozeniOken, ToolWindowsStandBesideTheMainWindowOrInsideItsRightEdge)
         {"room beside", {0, 0, 1024, 720}, 90, {0, 0, 1920, 1080}, {{1024, 0}, {1024, 140}}},
         {"right edge of the screen", {0, 0, 1580, 720}, 90, {0, 0, 1920, 1080}, {{1580, 0}, {1580, 140}}},
         {"no room beside", {0, 0, 1600, 900}, 90, {0, 0, 1920, 1080}, {{1260, 90}, {1320, 230}}},
-        {"screen not at the origin", {1920, 30, 800, 600}, 120, {1920, 30, 1280, 1000}, {{2720, 30}, {2720, 170}}},
+        {"screen not at the origin",
+         {1920, 30, 800, 600},
+         120,
+         {1920, 30, 1280, 1000},
+         {{2720, 30}, {2720, 170}}},
         {"kept on the screen", {0, 0, 800, 600}, 500, {0, 0, 800, 800}, {{460, 500}, {520, 600}}},
     };
     for (const auto& p : pripady) {

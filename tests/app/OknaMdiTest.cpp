@@ -2,8 +2,8 @@
 // larger than the main window, and when the main window shrinks. What does not fit in a child
 // scrolls, so that every control can be reached.
 
-#include "app/Formulare.h"
 #include "app/OknaMdi.h"
+#include "app/Formulare.h"
 #include "app/fKvz.h"
 #include "app/fVstData.h"
 #include "document/Nastaveni.h"
@@ -146,12 +146,14 @@ TEST_F(OknaMdiTest, TheInputAndResultsWindowsFitTheAreaTheyGet)
         VstData->UkazOkno();
         Vyrid();
         OknaVPlose(plocha);
-        VseDosazitelne(*VstData->PageControl, [](int i) { VstData->UkazStranu(i); }, plocha);
+        VseDosazitelne(
+            *VstData->PageControl, [](int i) { VstData->UkazStranu(i); }, plocha);
 
         Vysledky->UkazOkno();
         Vyrid();
         OknaVPlose(plocha);
-        VseDosazitelne(*Vysledky->PageControl, [](int i) { Vysledky->UkazStranu(i); }, plocha);
+        VseDosazitelne(
+            *Vysledky->PageControl, [](int i) { Vysledky->UkazStranu(i); }, plocha);
 
         // Smaller still: the children follow.
         for (QMdiSubWindow* okno : plocha.subWindowList())
