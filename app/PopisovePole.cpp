@@ -1,6 +1,7 @@
 #include "app/PopisovePole.h"
 
 #include "app/AutCBox.h"
+#include "app/OknaMdi.h"
 #include "app/fKalend.h"
 
 #include <QGridLayout>
@@ -98,12 +99,9 @@ TStranaPopPol PridejStranuPopPol(QTabWidget* Stranky, const QString& Titulek)
     s.Strana = new QWidget(Stranky);
     s.Strana->setObjectName(QStringLiteral("TabPopPol"));
     Stranky->addTab(s.Strana, Titulek);
-    s.ScrollBox = new QScrollArea(s.Strana);
+    s.Obsah = new QWidget(s.Strana);
+    s.ScrollBox = PosuvnyObsah(s.Obsah);
     s.ScrollBox->setObjectName(QStringLiteral("ScrollBox"));
-    s.ScrollBox->setWidgetResizable(true);
-    s.ScrollBox->setFrameShape(QFrame::NoFrame);
-    s.Obsah = new QWidget(s.ScrollBox);
-    s.ScrollBox->setWidget(s.Obsah);
     auto* l = new QVBoxLayout(s.Strana);
     l->setContentsMargins(0, 0, 0, 0);
     l->addWidget(s.ScrollBox);

@@ -1,5 +1,7 @@
 #include "app/RozlozeniOken.h"
 
+#include "document/Nastaveni.h"
+
 #include <algorithm>
 
 std::optional<QSize> FormCanResize(const QSize& nova)
@@ -57,4 +59,21 @@ QList<QPoint> PoziceIkon(const QRect& plocha, const QList<QSize>& velikosti)
         vyskaRady = std::max(vyskaRady, velikost.height());
     }
     return vysledek;
+}
+
+QList<QPoint> MistaNastroju(const QRect& Hlavni, int Horni, const QRect& Plocha,
+                            const QList<QSize>& Velikosti)
+{
+    int Nejsirsi = 0;
+    for (const QSize& Velikost : Velikosti)
+        Nejsirsi = std::max(Nejsirsi, Velikost.width());
+    const bool Vedle = Hlavni.right() + Nejsirsi <= Plocha.right();
+    QList<QPoint> Mista;
+    int y = Vedle ? Hlavni.top() : Horni;
+    for (const QSize& Velikost : Velikosti) {
+        const int x = Vedle ? Hlavni.right() + 1 : Hlavni.right() + 1 - Velikost.width();
+        Mista.append(PrizpusobPlose(QRect(QPoint(x, y), Velikost), Plocha).topLeft());
+        y += Velikost.height();
+    }
+    return Mista;
 }

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QStandardPaths>
@@ -151,6 +152,11 @@ bool SchrankaMaText()
 }
 
 } // namespace
+
+bool FokusJenNaChvili(const QWidget* Novy)
+{
+    return !Novy || qobject_cast<const QMenuBar*>(Novy) || Novy->window()->windowType() == Qt::Popup;
+}
 
 // ---------------------------------------------------------------- the icon collection
 
@@ -319,8 +325,7 @@ void TDataModule1::OknoDalsiExecute()
 
 void TDataModule1::FokusZmenen(QWidget* Novy)
 {
-    // A menu or another popup takes the focus for a moment; the edit stays the target.
-    if (!Novy || Novy->window()->windowType() == Qt::Popup) return;
+    if (FokusJenNaChvili(Novy)) return;
     QWidget* Cil = EditUvnitr(Novy);
     if (!JeEdit(Cil)) Cil = nullptr;
     if (Cil != m_Cil) {

@@ -12,6 +12,12 @@
 #include <QString>
 
 class QAction;
+class QWidget;
+
+// The focus went for a moment to what the user opens to give a command (a menu bar in keyboard
+// mode, a menu, another popup) or to nothing: the control that had it stays the target of the
+// commands, and the commands keep the state it gave them.
+bool FokusJenNaChvili(const QWidget* Novy);
 
 // The program's icons. Each has a name and an index (its place in the collection), and the
 // actions refer to them by either. Standard pictures come from the desktop's icon theme by

@@ -27,10 +27,28 @@ QString Registr()
     return QLatin1String(KlicNastaveni);
 }
 
+// A field as wide as that many characters of its font, whatever the display zoom makes of it.
+class TPoleZnaku : public QLineEdit
+{
+public:
+    TPoleZnaku(int Znaku, QWidget* Rodic) : QLineEdit(Rodic), m_Znaku(Znaku)
+    {
+        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    }
+    QSize sizeHint() const override
+    {
+        return {fontMetrics().averageCharWidth() * m_Znaku + 10, QLineEdit::sizeHint().height()};
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+private:
+    int m_Znaku;
+};
+
 // A borderless, read-only, light grey field.
 QLineEdit* Pole(const char* Jmeno, QWidget* Rodic, int Znaku, Qt::Alignment Zarovnani)
 {
-    auto* E = new QLineEdit(Rodic);
+    auto* E = new TPoleZnaku(Znaku, Rodic);
     E->setObjectName(QLatin1String(Jmeno));
     E->setReadOnly(true);
     E->setFrame(false);
@@ -40,7 +58,6 @@ QLineEdit* Pole(const char* Jmeno, QWidget* Rodic, int Znaku, Qt::Alignment Zaro
     p.setColor(QPalette::Base, SvetleSeda);
     E->setPalette(p);
     E->setAutoFillBackground(true);
-    E->setFixedWidth(E->fontMetrics().averageCharWidth() * Znaku + 10);
     return E;
 }
 
@@ -204,7 +221,7 @@ void TInfOkno::CtiIni(const QString& JmenoINI)
 {
     const auto Store = OtevriNastaveni(JmenoINI);
     // The window keeps the size its contents give it.
-    CtiPoziciOkna(*this, *Store, Sekce, true);
+    if (CtiPoziciOkna(*this, *Store, Sekce, true)) m_VlastniMisto = true;
     setWindowState(windowState() & ~Qt::WindowMaximized);
 }
 

@@ -48,6 +48,8 @@ public:
     // Section "Info" of the store of that name: the placement; its size is written, not read.
     void UlozIni(const QString& JmenoINI);
     void CtiIni(const QString& JmenoINI);
+    // A place was read from the settings; without one the main window places it at start.
+    bool MaVlastniMisto() const { return m_VlastniMisto; }
 
     QTabWidget* PageControl1 = nullptr;
     QWidget* TabVstup = nullptr;
@@ -71,6 +73,9 @@ public:
 protected:
     void showEvent(QShowEvent* Udalost) override;
     void closeEvent(QCloseEvent* Udalost) override;
+
+private:
+    bool m_VlastniMisto = false;
 };
 
 // The information window while it exists.

@@ -2,6 +2,7 @@
 
 #include "app/MdiDokument.h"
 #include "app/MujFormTabsBar.h"
+#include "app/OknaMdi.h"
 #include "app/RozlozeniOken.h"
 #include "app/akce.h"
 #include "app/fInfOkno.h"
@@ -31,6 +32,7 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -39,6 +41,7 @@
 #include <QMouseEvent>
 #include <QResizeEvent>
 #include <QSaveFile>
+#include <QScreen>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QToolBar>
@@ -199,6 +202,7 @@ void TMainForm::VytvorOkno()
     Rozvrzeni->setSpacing(0);
     m_MdiArea = new QMdiArea(Stred);
     m_MdiArea->setObjectName(QStringLiteral("MdiArea"));
+    new TOknaVPlose(*m_MdiArea);
     m_MujFormTabsBar1 = new TMujFormTabsBar(m_MdiArea, Stred);
     Rozvrzeni->addWidget(m_MujFormTabsBar1);
     Rozvrzeni->addWidget(m_MdiArea, 1);
@@ -709,7 +713,11 @@ void TMainForm::CtiINI(const QString& Jmeno)
 {
     const auto Store = OtevriNastaveni(Jmeno);
     const QString Kvz = QStringLiteral("Kvz");
-    CtiPoziciOkna(*this, *Store, Kvz);
+    // A stored size that the size rule refuses leaves the window's size as it is; one that it
+    // takes is raised to the least size, which the window keeps also when the user resizes it.
+    const QSize Ulozena(Store->readInteger(Kvz, QStringLiteral("Sirka"), width()),
+                        Store->readInteger(Kvz, QStringLiteral("Vyska"), height()));
+    CtiPoziciOkna(*this, *Store, Kvz, !FormCanResize(Ulozena));
     VazbyDilu = Store->readBool(Kvz, QStringLiteral("Vazby"), ActionListKVZ.Vazby->isChecked());
     ActionListKVZ.Vazby->setChecked(VazbyDilu);
     FiltrDilu = Store->readBool(Kvz, QStringLiteral("Filtr"), ActionListKVZ.Filtr->isChecked());
@@ -863,14 +871,40 @@ bool TMainForm::VypoctiDoSouboru(const QString& Soubor)
 
 void TMainForm::FormShow()
 {
+    // Without an active child the program keeps the menu of its main child.
+    if (!m_MdiArea->currentSubWindow()) UkazBary(TBary::VstData);
+    UmistiNastroje();
     if (ZobrazitInfOkno && InfOkno) InfOkno->show();
     if (ZobrazitOdchylky && Odchyl) Odchyl->show();
     if (m_PosledniPustenaVerze != QLatin1String(VerzeProgramu))
         platform::ZobrazTemaNapovedy(QStringLiteral("Historievvojeverz"));
     m_PrikazovaRadka.Zpracuj(QCoreApplication::arguments().mid(1));
     m_MujFormTabsBar1->ZmenaPoradi();
-    if (!m_MdiArea->currentSubWindow()) UkazBary(TBary::VstData);
     // The guide window and the automatic update check follow here once they are part of the program.
+}
+
+void TMainForm::UmistiNastroje()
+{
+    QList<QWidget*> Okna;
+    QList<QSize> Velikosti;
+    // Their frames are not there before they are first shown: the main window's stand in.
+    const QSize Ramecek = frameGeometry().size() - size();
+    const auto Pridej = [&](QWidget* Okno, bool VlastniMisto) {
+        if (!Okno || VlastniMisto) return;
+        if (QLayout* Rozvrzeni = Okno->layout()) Rozvrzeni->activate();
+        Okna.append(Okno);
+        Velikosti.append(Okno->size() + Ramecek);
+    };
+    Pridej(InfOkno, InfOkno && InfOkno->MaVlastniMisto());
+    Pridej(Odchyl, Odchyl && Odchyl->MaVlastniMisto());
+    if (Okna.isEmpty()) return;
+    if (QLayout* Rozvrzeni = layout()) Rozvrzeni->activate();
+    const QScreen* Obrazovka = screen();
+    const QRect Plocha = Obrazovka ? Obrazovka->availableGeometry() : QRect();
+    const QList<QPoint> Mista =
+        MistaNastroju(frameGeometry(), m_MdiArea->mapToGlobal(QPoint(0, 0)).y(), Plocha, Velikosti);
+    for (qsizetype i = 0; i < Okna.size(); ++i)
+        Okna[i]->move(Mista[i]);
 }
 
 void TMainForm::closeEvent(QCloseEvent* Udalost)
@@ -887,6 +921,10 @@ void TMainForm::closeEvent(QCloseEvent* Udalost)
         }
     }
     Udalost->accept();
+    // The tool windows go because the program ends, not because the user switched them off:
+    // hidden now, the end of the program does not close them, and they come back next time.
+    for (QWidget* Okno : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (Okno->isWindow() && Okno->windowType() == Qt::Tool) Okno->hide();
     // The windows go with the results window active. Once round the children at most: a
     // hidden results window is never reached.
     const auto JsouVysledky = [this] {

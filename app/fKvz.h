@@ -206,6 +206,8 @@ private:
     void VytvorStavovyRadek();
     void FormCreate();
     void FormDestroy();
+    // The tool windows that have no place of their own go beside the main window.
+    void UmistiNastroje();
     void Dlazdice(bool NadSebe);
     void UsporadejIkony();
     void ObnovSeznamOken(QMenu* Menu);

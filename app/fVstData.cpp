@@ -299,7 +299,9 @@ void TVstData::PripojHlavniOkno()
 void TVstData::PripojZmeny()
 {
     connect(PageControl, &QTabWidget::currentChanged, this, &TVstData::ZmenaStrany);
-    connect(qApp, &QApplication::focusChanged, this, &TVstData::AktualizujAkce);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* Novy) {
+        if (!FokusJenNaChvili(Novy)) AktualizujAkce();
+    });
 
     const std::array<std::pair<TBrowseGrid*, QLabel*>, 6> gridy = {
         std::pair{GridPuvParc, LabelPuvParc}, std::pair{GridNovParc, LabelNovParc},

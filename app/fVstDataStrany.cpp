@@ -2,6 +2,7 @@
 
 #include "app/fVstData.h"
 
+#include "app/OknaMdi.h"
 #include "app/PopisovePole.h"
 #include "document/ui/BrowseGrid.h"
 #include "document/Sdilene.h"
@@ -21,6 +22,7 @@
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -90,7 +92,7 @@ void TVstData::VytvorStranuParcely()
 {
     TabParcely = new QWidget(PageControl);
     TabParcely->setObjectName(QStringLiteral("TabParcely"));
-    PageControl->addTab(TabParcely, QStringLiteral("&0 - Parcely  "));
+    PageControl->addTab(PosuvnyObsah(TabParcely), QStringLiteral("&0 - Parcely  "));
 
     const auto panel = [](QWidget* parent, const char* Jmeno, const QString& Titulek, const char* JmenoGridu,
                           TBrowseGrid*& Grid, QLabel*& Label) {
@@ -290,7 +292,7 @@ void TVstData::VytvorStranuGrafPodkl()
 {
     TabGrafPodkl = new QWidget(PageControl);
     TabGrafPodkl->setObjectName(QStringLiteral("TabGrafPodkl"));
-    PageControl->addTab(TabGrafPodkl, QStringLiteral("&8 - Nastavení  "));
+    PageControl->addTab(PosuvnyObsah(TabGrafPodkl), QStringLiteral("&8 - Nastavení  "));
 
     const auto meritko = [this](const char* Jmeno) {
         auto* c = new QComboBox(TabGrafPodkl);
@@ -351,7 +353,7 @@ void TVstData::VytvorStranuGenTexty()
 {
     TabGenTexty = new QWidget(PageControl);
     TabGenTexty->setObjectName(QStringLiteral("TabGenTexty"));
-    PageControl->addTab(TabGenTexty, QStringLiteral("&9 - Texty  "));
+    PageControl->addTab(PosuvnyObsah(TabGenTexty), QStringLiteral("&9 - Texty  "));
     auto* l = new QVBoxLayout(TabGenTexty);
     const auto memo = [&](const char* Jmeno, const QString& Titulek) {
         auto* m = new QPlainTextEdit(TabGenTexty);

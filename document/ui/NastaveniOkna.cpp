@@ -47,9 +47,10 @@ void UlozPoziciOkna(const QWidget& Form, platform::SettingsStore& Store, const Q
     UlozPoziciOkna(Pozice, Store, Sekce);
 }
 
-void CtiPoziciOkna(QWidget& Form, const platform::SettingsStore& Store, const QString& Sekce,
+bool CtiPoziciOkna(QWidget& Form, const platform::SettingsStore& Store, const QString& Sekce,
                    bool BezVelikosti)
 {
+    const bool Ulozena = Store.valueExists(Sekce, QStringLiteral("Leva"));
     TPoziceOkna Pozice{QRect(Form.pos(), Form.size()), Form.isMaximized()};
     CtiPoziciOkna(Pozice, Store, Sekce, BezVelikosti);
 
@@ -63,6 +64,7 @@ void CtiPoziciOkna(QWidget& Form, const platform::SettingsStore& Store, const QS
     Form.move(Vnejsi.topLeft());
     Form.resize((Vnejsi.size() - Ramecek).expandedTo(QSize(0, 0)));
     if (Pozice.Maximalizovano) Form.setWindowState(Form.windowState() | Qt::WindowMaximized);
+    return Ulozena;
 }
 
 void UlozTiskarnu(const QString& Jmeno, const QString& Sekce, const QString& Id)

@@ -19,8 +19,9 @@ class QWidget;
 void UlozPoziciOkna(const QWidget& Form, platform::SettingsStore& Store, const QString& Sekce);
 // Reads the placement (the size only without BezVelikosti) with the current values as
 // defaults, fits it to the available area of the screen the window lands on (a child
-// window: its parent), then sets the maximised or normal state.
-void CtiPoziciOkna(QWidget& Form, const platform::SettingsStore& Store, const QString& Sekce,
+// window: its parent), then sets the maximised or normal state. True when the store held a
+// place for the window; false leaves it where it was.
+bool CtiPoziciOkna(QWidget& Form, const platform::SettingsStore& Store, const QString& Sekce,
                    bool BezVelikosti = false);
 
 // Stores the current printer and its settings for the printable kind Id. Errors are ignored.

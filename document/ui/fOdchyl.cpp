@@ -85,9 +85,6 @@ TOdchyl::TOdchyl(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::WindowStaysOn
             StringGrid1->setItem(r, c, Bunka);
         }
     NastavBarvy(*StringGrid1);
-    const int Sloupec = fontMetrics().horizontalAdvance(QStringLiteral("2x Mezní")) + 24;
-    StringGrid1->setColumnWidth(0, Sloupec);
-    StringGrid1->setColumnWidth(1, Sloupec);
     StringGrid1->setCurrentCell(0, 0);
 
     LabelOdpocet = new QLabel(QStringLiteral("Odpočet:"), this);
@@ -113,15 +110,7 @@ TOdchyl::TOdchyl(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::WindowStaysOn
     Rozvrzeni->addLayout(Dolni);
     Rozvrzeni->setSizeConstraint(QLayout::SetFixedSize);
 
-    // The grid shows all its cells and no more.
-    StringGrid1->resizeRowsToContents();
-    StringGrid1->horizontalHeader()->setMinimumHeight(StringGrid1->horizontalHeader()->sizeHint().height());
-    const int Ramecek = 2 * StringGrid1->frameWidth();
-    int Vyska = StringGrid1->horizontalHeader()->sizeHint().height() + Ramecek;
-    for (int r = 0; r < PocetRadkuOdchylek; ++r)
-        Vyska += StringGrid1->rowHeight(r);
-    StringGrid1->setFixedSize(StringGrid1->verticalHeader()->sizeHint().width() + 2 * Sloupec + Ramecek,
-                              Vyska);
+    PrizpusobMrizku();
 
     connect(eVymera, &QLineEdit::textChanged, this, &TOdchyl::Prepocitej);
     Prepocitej();
@@ -146,6 +135,31 @@ TOdchyl::~TOdchyl()
     } catch (const platform::SettingsError& Chyba) {
         ZobrazChybu(QString::fromUtf8(Chyba.what()));
     }
+}
+
+void TOdchyl::PrizpusobMrizku()
+{
+    // Both columns as wide as the wider of them needs, the rows as high as their texts.
+    int Sloupec = 0;
+    for (int c = 0; c < StringGrid1->columnCount(); ++c) {
+        StringGrid1->resizeColumnToContents(c);
+        Sloupec = std::max(Sloupec, StringGrid1->columnWidth(c));
+    }
+    for (int c = 0; c < StringGrid1->columnCount(); ++c)
+        StringGrid1->setColumnWidth(c, Sloupec);
+    StringGrid1->resizeRowsToContents();
+    QHeaderView* Zahlavi = StringGrid1->horizontalHeader();
+    const int VyskaZahlavi = Zahlavi->sizeHint().height();
+    Zahlavi->setMinimumHeight(VyskaZahlavi);
+
+    // The grid shows all its cells and no more.
+    const int Ramecek = 2 * StringGrid1->frameWidth();
+    int Vyska = VyskaZahlavi + Ramecek;
+    for (int r = 0; r < StringGrid1->rowCount(); ++r)
+        Vyska += StringGrid1->rowHeight(r);
+    StringGrid1->setFixedSize(StringGrid1->verticalHeader()->sizeHint().width() +
+                                  StringGrid1->columnCount() * Sloupec + Ramecek,
+                              Vyska);
 }
 
 void TOdchyl::NastavVymeru(const QString& Vymera)
@@ -207,7 +221,7 @@ void TOdchyl::UlozIni(const QString& Jmeno)
 void TOdchyl::CtiIni(const QString& Jmeno)
 {
     const auto Store = OtevriNastaveni(Jmeno);
-    CtiPoziciOkna(*this, *Store, Sekce, true);
+    if (CtiPoziciOkna(*this, *Store, Sekce, true)) m_VlastniMisto = true;
     setWindowState(windowState() & ~Qt::WindowMaximized);
     // A row outside the grid (a damaged setting) keeps the selection as it is.
     VyberRadek(Store->readInteger(Sekce, QStringLiteral("Meritko"), VybranyRadek()));
@@ -219,6 +233,13 @@ void TOdchyl::showEvent(QShowEvent* Udalost)
     if (Udalost->spontaneous()) return;
     ZobrazitOdchylky = true;
     Prepocitej();
+}
+
+void TOdchyl::changeEvent(QEvent* Udalost)
+{
+    QWidget::changeEvent(Udalost);
+    // The display zoom changes the fonts: the grid grows or shrinks with its texts.
+    if (Udalost->type() == QEvent::FontChange || Udalost->type() == QEvent::StyleChange) PrizpusobMrizku();
 }
 
 void TOdchyl::closeEvent(QCloseEvent* Udalost)

@@ -35,6 +35,8 @@ public:
     // size) and "Meritko", the selected row.
     void UlozIni(const QString& Jmeno);
     void CtiIni(const QString& Jmeno);
+    // A place was read from the settings; without one the main window places it at start.
+    bool MaVlastniMisto() const { return m_VlastniMisto; }
 
     QLineEdit* eVymera = nullptr;
     QTableWidget* StringGrid1 = nullptr;
@@ -45,6 +47,13 @@ public:
 protected:
     void showEvent(QShowEvent* Udalost) override;
     void closeEvent(QCloseEvent* Udalost) override;
+    void changeEvent(QEvent* Udalost) override;
+
+private:
+    // Sizes the grid so that it shows every cell and its header with the current fonts.
+    void PrizpusobMrizku();
+
+    bool m_VlastniMisto = false;
 };
 
 // The limit-deviation window while it exists.

@@ -226,8 +226,8 @@ TVysledky::TVysledky() : d(std::make_unique<TImpl>())
             ZavriHledani();
         AktualizujAkce();
     });
-    connect(qApp, &QApplication::focusChanged, this, [this] {
-        if (d->Aktivni) AktualizujAkce();
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* Novy) {
+        if (d->Aktivni && !FokusJenNaChvili(Novy)) AktualizujAkce();
     });
 
     PripojHlavniOkno();
@@ -390,6 +390,8 @@ void TVysledky::VytvorAkce()
             (g->*Operace)();
             if (Rozlozit) NastavAktGrid(g);
             g->viewport()->update();
+            // A cut or a copy fills the grid's clipboard: the paste is offered from now on.
+            AktualizujAkce();
         });
     };
     naGridu(A.PridejRadky, &TMujGrid::VlozRadky, true);

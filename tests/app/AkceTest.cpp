@@ -5,6 +5,7 @@
 #include "app/fKvz.h"
 #include "app/fNastavZobrazeni.h"
 #include "app/fPamtxt.h"
+#include "app/fVstData.h"
 #include "document/Sdilene.h"
 #include "platform/Launcher.h"
 #include "platform/SettingsStore.h"
@@ -21,8 +22,10 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSvgRenderer>
+#include <QTest>
 #include <QVBoxLayout>
 
 #include <set>
@@ -258,6 +261,31 @@ TEST_F(AkceVHlavnimOkneTest, SharedActionsTakeTheirPlacesInTheMenus)
     EXPECT_FALSE(MainForm->ActionListKVZ.Filtr->icon().isNull());
     EXPECT_FALSE(MainForm->ActionListKVZ.Konec->icon().isNull());
     EXPECT_FALSE(MainForm->ActionListKVZ.OknaKaskada->icon().isNull());
+}
+
+// The edit menu opened from the keyboard (its menu bar has the focus meanwhile) offers the
+// clipboard of the memo that had the focus.
+TEST_F(AkceVHlavnimOkneTest, TheEditMenuOffersTheClipboardOfTheFocusedMemo)
+{
+    MainForm->resize(1100, 800);
+    MainForm->show();
+    QApplication::setActiveWindow(MainForm);
+    ASSERT_NE(VstData, nullptr);
+    VstData->UkazOkno();
+    VstData->UkazStranu(TVstData::StranaPopPol);
+    VstData->Pro->setPlainText(QStringLiteral("rozdělení pozemku"));
+    VstData->Pro->setFocus();
+    VstData->Pro->selectAll();
+    ASSERT_TRUE(DataModule1->EditCopy1->isEnabled());
+
+    QMenu* editace = MainForm->MenuVstData(TMenuVstData::Editace);
+    QTest::keyClick(VstData->Pro, Qt::Key_E, Qt::AltModifier);
+    ASSERT_TRUE(editace->isVisible());
+    EXPECT_TRUE(DataModule1->EditCut1->isEnabled());
+    EXPECT_TRUE(DataModule1->EditCopy1->isEnabled());
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(editace, Qt::Key_K);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("rozdělení pozemku"));
 }
 
 TEST_F(AkceVHlavnimOkneTest, TheDisplayCommandShowsTheDisplaySettings)

@@ -29,6 +29,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QTabWidget>
+#include <QTest>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -307,6 +308,36 @@ TEST_F(HlavniOknoVysledky, ClosingEndsWithTheResultsWindowActive)
         delete sub;
         hlavni->show();
     }
+}
+
+// Alt+E opens the edit menu from the keyboard: its menu bar has the focus while the menu is open,
+// and the menu offers what the table that had the focus offered before.
+TEST_F(HlavniOknoVysledky, TheEditMenuOffersTheCommandsOfTheFocusedTable)
+{
+    QApplication::setActiveWindow(hlavni.get());
+    vysledky->UkazStranu(TVysledky::StranaVykaz);
+    vysledky->GridVykaz->setFocus();
+    ASSERT_TRUE(vysledky->GridVykaz->hasFocus());
+    const TAkceVysledky& a = vysledky->Akce;
+    const QList<QAction*> tabulky = {a.EditujBunku,     a.PridejRadky,    a.OdstranRadky,    a.VyjmiVyber,
+                                     a.KopirujVyber,    a.SmazVyber,      a.Prepnipodtrzeni, a.PrepniSkrtnout,
+                                     a.NastavKonecForm, a.PrepniKonecStr, a.Hledej,          a.Nahrad};
+    QMenu* editace = hlavni->ActionMainMenuBar(TBary::Vysl)->actions().value(1)->menu();
+    ASSERT_EQ(editace->title(), QStringLiteral("&Editace"));
+
+    QTest::keyClick(vysledky->GridVykaz, Qt::Key_E, Qt::AltModifier);
+    ASSERT_TRUE(editace->isVisible());
+    for (QAction* akce : tabulky) {
+        EXPECT_TRUE(akce->isVisible()) << akce->objectName().toStdString();
+        EXPECT_TRUE(akce->isEnabled()) << akce->objectName().toStdString();
+    }
+    EXPECT_FALSE(a.VlozVyber->isEnabled()); // nothing copied yet
+
+    // "&Kopírovat" chosen in the open menu copies the table's selection.
+    QTest::keyClick(editace, Qt::Key_K);
+    EXPECT_FALSE(editace->isVisible());
+    EXPECT_TRUE(vysledky->GridVykaz->hasFocus());
+    EXPECT_TRUE(a.VlozVyber->isEnabled());
 }
 
 // ---------------------------------------------------------------- the program's menus and bars

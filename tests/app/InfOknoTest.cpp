@@ -21,13 +21,18 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
+#include <QToolBar>
 
 namespace {
 
@@ -294,4 +299,118 @@ TEST_F(InfOknoTest, TheProgramCreatesTheWindowsInTheirPlacesAndShowsThemAtStart)
     const auto store = OtevriNastaveni(Registr());
     EXPECT_TRUE(store->readBool("Kvz", "InfoOkno", false));
     EXPECT_FALSE(store->readBool("Kvz", "Odchylky", true));
+}
+
+// Nothing stored yet: the tool windows stand beside the main window or inside its right edge,
+// apart from each other and off its menu and tool bars.
+TEST_F(InfOknoTest, AtFirstStartTheToolWindowsStandApartBesideTheMainWindow)
+{
+    TFormulareAplikace formulare;
+    formulare.Vytvor(PoradiFormularu());
+    ASSERT_NE(MainForm, nullptr);
+    ASSERT_FALSE(InfOkno->MaVlastniMisto());
+    ASSERT_FALSE(Odchyl->MaVlastniMisto());
+    MainForm->resize(700, 560);
+    MainForm->show();
+    QApplication::processEvents();
+    MainForm->FormShow();
+    QApplication::processEvents();
+    ASSERT_TRUE(InfOkno->isVisible());
+    ASSERT_TRUE(Odchyl->isVisible());
+
+    const QRect info = InfOkno->frameGeometry();
+    const QRect odchylky = Odchyl->frameGeometry();
+    EXPECT_FALSE(info.intersects(odchylky));
+    const QRect plocha = MainForm->screen()->availableGeometry();
+    const QRect hlavni = MainForm->frameGeometry();
+    for (const QRect& okno : {info, odchylky}) {
+        EXPECT_TRUE(plocha.contains(okno));
+        // At the main window's right edge, inside it or beyond it.
+        EXPECT_TRUE(okno.right() == hlavni.right() || okno.left() == hlavni.right() + 1);
+        for (const QWidget* lista : MainForm->findChildren<QWidget*>()) {
+            if (!lista->isVisible() ||
+                !(qobject_cast<const QMenuBar*>(lista) || qobject_cast<const QToolBar*>(lista)))
+                continue;
+            const QRect naObrazovce(lista->mapToGlobal(QPoint(0, 0)), lista->size());
+            EXPECT_FALSE(okno.intersects(naObrazovce)) << lista->objectName().toStdString();
+        }
+    }
+}
+
+// The end of the program closes every window still on screen; the tool windows that were open
+// are open at the next start, one switched off by its close box stays off.
+TEST_F(InfOknoTest, QuittingKeepsTheToolWindowsAsTheUserLeftThem)
+{
+    const struct
+    {
+        const char* nazev;
+        bool zavritInfo;
+    } pripady[] = {{"both open", false}, {"information window closed first", true}};
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        VymazNastaveni();
+        InicializujSdilene();
+        {
+            TFormulareAplikace formulare;
+            formulare.Vytvor(PoradiFormularu());
+            MainForm->show();
+            MainForm->FormShow();
+            ASSERT_TRUE(InfOkno->isVisible());
+            ASSERT_TRUE(Odchyl->isVisible());
+            if (p.zavritInfo) InfOkno->close();
+            ASSERT_TRUE(MainForm->close());
+            QApplication::closeAllWindows();
+        }
+        {
+            const auto store = OtevriNastaveni(Registr());
+            EXPECT_EQ(store->readBool("Kvz", "InfoOkno", !p.zavritInfo), !p.zavritInfo);
+            EXPECT_TRUE(store->readBool("Kvz", "Odchylky", false));
+        }
+        InicializujSdilene();
+        TFormulareAplikace formulare;
+        formulare.Vytvor(PoradiFormularu());
+        MainForm->show();
+        MainForm->FormShow();
+        EXPECT_EQ(InfOkno->isVisible(), !p.zavritInfo);
+        EXPECT_TRUE(Odchyl->isVisible());
+        // Their places were kept too.
+        EXPECT_TRUE(InfOkno->MaVlastniMisto());
+        EXPECT_TRUE(Odchyl->MaVlastniMisto());
+    }
+}
+
+// The display zoom changes every font: the tool windows grow and shrink with their texts and
+// cut no row, heading or parcel number.
+TEST_F(InfOknoTest, TheToolWindowsFollowTheDisplayZoom)
+{
+    TMainForm hlavni;
+    TInfOkno info;
+    TOdchyl odchylky;
+    hlavni.show();
+    info.show();
+    odchylky.show();
+    info.Edit7->setText(QStringLiteral("12345/123"));
+    for (const int zoom : {110000, 150000, 100000, 80000}) {
+        SCOPED_TRACE(zoom);
+        hlavni.NastavZvetseni(zoom);
+        // The layouts first, then the windows' new sizes through the platform.
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+
+        const QTableWidget& g = *odchylky.StringGrid1;
+        EXPECT_TRUE(odchylky.rect().contains(g.geometry()));
+        const QRect videt = g.viewport()->rect();
+        for (int r = 0; r < g.rowCount(); ++r) {
+            EXPECT_GE(g.rowHeight(r), g.verticalHeader()->sectionSizeHint(r)) << r;
+            for (int c = 0; c < g.columnCount(); ++c)
+                EXPECT_TRUE(videt.contains(g.visualRect(g.model()->index(r, c)))) << r << "," << c;
+        }
+        const QHeaderView& zahlavi = *g.horizontalHeader();
+        EXPECT_GE(zahlavi.height(), zahlavi.sizeHint().height());
+        for (int c = 0; c < g.columnCount(); ++c)
+            EXPECT_GE(g.columnWidth(c), zahlavi.sectionSizeHint(c)) << c;
+
+        // Beside the borderless field's own margins.
+        EXPECT_LE(info.Edit7->fontMetrics().horizontalAdvance(info.Edit7->text()) + 4, info.Edit7->width());
+    }
 }

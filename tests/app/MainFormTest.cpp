@@ -5,6 +5,7 @@
 #include "app/MujFormTabsBar.h"
 #include "app/RozlozeniOken.h"
 #include "app/fKvz.h"
+#include "document/Nastaveni.h"
 #include "document/Sdilene.h"
 #include "document/Soubor.h"
 #include "platform/Launcher.h"
@@ -173,6 +174,41 @@ TEST_F(MainFormTest, SettingsRoundTripThroughASettingsFile)
     EXPECT_EQ(okno->size(), QSize(700, 500));
 }
 
+// The size rule on the stored size: below both least sides it is refused, otherwise raised.
+TEST_F(MainFormTest, AStoredSizeFollowsTheSizeRule)
+{
+    const QSize bezNastaveni = okno->size();
+    okno.reset();
+    const struct
+    {
+        QSize ulozena;
+        QSize velikost;
+    } pripady[] = {{{500, 300}, bezNastaveni},
+                   {{599, 399}, bezNastaveni},
+                   {{500, 500}, {600, 500}},
+                   {{700, 300}, {700, 400}},
+                   {{640, 480}, {640, 480}}};
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(testing::Message() << p.ulozena.width() << "x" << p.ulozena.height());
+        VymazNastaveni();
+        InicializujSdilene();
+        {
+            const auto ini = OtevriNastaveni(QLatin1String(KlicNastaveni));
+            ini->writeInteger("Kvz", "Leva", 20);
+            ini->writeInteger("Kvz", "Horni", 10);
+            ini->writeInteger("Kvz", "Sirka", p.ulozena.width());
+            ini->writeInteger("Kvz", "Vyska", p.ulozena.height());
+            ini->flush();
+        }
+        okno = std::make_unique<TMainForm>();
+        EXPECT_EQ(okno->size(), p.velikost);
+        // The place is read either way (a window as wide as the screen starts at its left edge).
+        EXPECT_EQ(okno->y(), 10);
+        okno.reset();
+    }
+    okno = std::make_unique<TMainForm>();
+}
+
 TEST_F(MainFormTest, FilterAndLinkCommandsToggleTheirSwitches)
 {
     const int obnoveni = platform::gridRefreshCount();
@@ -260,6 +296,33 @@ TEST(RozlozeniOken, MainWindowSizeRule)
     for (const auto& p : pripady) {
         SCOPED_TRACE(testing::Message() << p.nova.width() << "x" << p.nova.height());
         EXPECT_EQ(FormCanResize(p.nova), p.vysledek);
+    }
+}
+
+TEST(RozlozeniOken, ToolWindowsStandBesideTheMainWindowOrInsideItsRightEdge)
+{
+    const QList<QSize> velikosti = {{340, 140}, {280, 200}};
+    const struct
+    {
+        const char* nazev;
+        QRect hlavni;
+        int horni;
+        QRect plocha;
+        QList<QPoint> mista;
+    } pripady[] = {
+        {"room beside", {0, 0, 1024, 720}, 90, {0, 0, 1920, 1080}, {{1024, 0}, {1024, 140}}},
+        {"right edge of the screen", {0, 0, 1580, 720}, 90, {0, 0, 1920, 1080}, {{1580, 0}, {1580, 140}}},
+        {"no room beside", {0, 0, 1600, 900}, 90, {0, 0, 1920, 1080}, {{1260, 90}, {1320, 230}}},
+        {"screen not at the origin",
+         {1920, 30, 800, 600},
+         120,
+         {1920, 30, 1280, 1000},
+         {{2720, 30}, {2720, 170}}},
+        {"kept on the screen", {0, 0, 800, 600}, 500, {0, 0, 800, 800}, {{460, 500}, {520, 600}}},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        EXPECT_EQ(MistaNastroju(p.hlavni, p.horni, p.plocha, velikosti), p.mista);
     }
 }
 

@@ -32,6 +32,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -39,6 +40,7 @@
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 using platform::MessageButton;
@@ -279,6 +281,26 @@ TEST_F(VstDataTest, PastingTheSiblingsAreaIsOfferedOnlyInAreaColumnsOfTheParcelP
     EXPECT_TRUE(okno->Akce.EditRadek->shortcut().isEmpty());
     okno->UkazStranu(TVstData::StranaParcely);
     EXPECT_EQ(okno->Akce.EditRadek->shortcut(), QKeySequence(Qt::Key_Return));
+}
+
+// The edit menu opened from the keyboard (its menu bar has the focus meanwhile) offers the paste
+// into the grid that had the focus.
+TEST_F(VstDataTest, TheEditMenuOffersThePasteIntoTheFocusedAreaColumn)
+{
+    Zobraz();
+    okno->NastavVkladaniZarnVymery([] {});
+    okno->Akce.Action[1]->trigger();
+    okno->GridPuvParc->NastavBunku(1, 1);
+    ASSERT_TRUE(okno->GridPuvParc->hasFocus());
+    ASSERT_TRUE(okno->Akce.VlozZarnVymeru->isEnabled());
+    QMenu* editace = hlavni->MenuVstData(TMenuVstData::Editace);
+    QTest::keyClick(okno->GridPuvParc, Qt::Key_E, Qt::AltModifier);
+    ASSERT_TRUE(editace->isVisible());
+    EXPECT_TRUE(okno->Akce.VlozZarnVymeru->isEnabled());
+    for (QAction* a : {okno->Akce.PridejRadek, okno->Akce.EditRadek, okno->Akce.ZrusRadek})
+        EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
+    QTest::keyClick(editace, Qt::Key_Escape);
+    EXPECT_FALSE(editace->isVisible());
 }
 
 TEST_F(VstDataTest, RowCommandsActOnTheFocusedGridOnly)
