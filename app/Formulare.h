@@ -1,8 +1,7 @@
 #pragma once
 // The forms and data modules that live for the whole run. They are created at start in a
 // fixed order, because a later one's creation uses the earlier ones, and freed in the reverse
-// order, so the main window goes last. A form that is not part of the program yet has no
-// factory in the list and is not created.
+// order, so the main window goes last. Only the forms with a factory in the list are created.
 
 #include <QObject>
 #include <QPointer>

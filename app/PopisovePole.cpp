@@ -206,7 +206,7 @@ void TStavbaPopPol::Overeni(const char* Jmeno, int Tag, const QString& Titulek, 
     Cislo = VytvorEdit(m_obsah, (j + "Cislo").constData(), Tag + 3);
     QPushButton* seznam = nullptr;
     if (Seznam) {
-        // The verifiers' list comes with a later part of the program: the button waits in place.
+        // The button of the verifiers' list stands in its place, disabled.
         seznam = VytvorMalyKnoflik(m_obsah, ("Button" + j).constData(), QStringLiteral("Seznam ověřovatelů"));
         seznam->setEnabled(false);
         *Seznam = seznam;

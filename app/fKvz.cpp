@@ -362,7 +362,6 @@ void TMainForm::VytvorBary()
     for (int i = 0; i < PocetMenuVstData; ++i)
         m_MenuVstData[i] = Bar->addMenu(QString::fromUtf8(Titulky[i]));
 
-    // The commands of the windows yet to come are inserted at their places as those land.
     MenuVstData(TMenuVstData::Soubor)->addAction(L.Konec);
 
     QMenu* Nastaveni = MenuVstData(TMenuVstData::Nastaveni);

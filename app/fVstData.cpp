@@ -123,9 +123,8 @@ void TVstData::VytvorAkce()
         addAction(a);
         return a;
     };
-    // Their work comes with the job-file commands, the imports, the exports and the copy of
-    // the existing state; until then they are only in their places.
-    const auto pozdejsi = [&akce](const char* Jmeno, const QString& Titulek,
+    // Created disabled: the wiring that gives them their work enables them.
+    const auto vypnuta = [&akce](const char* Jmeno, const QString& Titulek,
                                   const QList<QKeySequence>& Klavesy = {}) {
         QAction* a = akce(Jmeno, Titulek, Klavesy);
         a->setEnabled(false);
@@ -144,16 +143,16 @@ void TVstData::VytvorAkce()
     A.VyberVse->setEnabled(false);
     A.VlozZarnVymeru = akce("VlozZarnVymeru", QStringLiteral("Vlož výměru Zarn      SHIFT+F3"));
     A.VlozZarnVymeru->setEnabled(false);
-    A.PuvNov = pozdejsi("PuvNov", QStringLiteral("Dosavadní stav -> Nový"));
-    A.SoubNovy = pozdejsi("SoubNovy", QStringLiteral("&Nový"), {QKeySequence(Qt::CTRL | Qt::Key_N)});
+    A.PuvNov = vypnuta("PuvNov", QStringLiteral("Dosavadní stav -> Nový"));
+    A.SoubNovy = vypnuta("SoubNovy", QStringLiteral("&Nový"), {QKeySequence(Qt::CTRL | Qt::Key_N)});
     A.SoubOtevri =
-        pozdejsi("SoubOtevri", QStringLiteral("&Otevřít..."), {QKeySequence(Qt::CTRL | Qt::Key_O)});
-    A.SoubUloz = pozdejsi("SoubUloz", QStringLiteral("&Uložit"), {QKeySequence(Qt::CTRL | Qt::Key_S)});
-    A.SoubUlozJako = pozdejsi("SoubUlozJako", QStringLiteral("Uložit j&ako..."));
-    A.ExportTXT = pozdejsi("ExportTXT", QStringLiteral("&Text..."));
-    A.ExportCSV = pozdejsi("ExportCSV", QStringLiteral("&CSV dotčené pro katastr..."));
-    A.ImportZarn = pozdejsi("ImportZarn", QStringLiteral("&Zarn DOS *.zds"));
-    A.ImportZarnZGP = pozdejsi("ImportZarnZGP", QStringLiteral("Zarn &ISKN *.zgp"));
+        vypnuta("SoubOtevri", QStringLiteral("&Otevřít..."), {QKeySequence(Qt::CTRL | Qt::Key_O)});
+    A.SoubUloz = vypnuta("SoubUloz", QStringLiteral("&Uložit"), {QKeySequence(Qt::CTRL | Qt::Key_S)});
+    A.SoubUlozJako = vypnuta("SoubUlozJako", QStringLiteral("Uložit j&ako..."));
+    A.ExportTXT = vypnuta("ExportTXT", QStringLiteral("&Text..."));
+    A.ExportCSV = vypnuta("ExportCSV", QStringLiteral("&CSV dotčené pro katastr..."));
+    A.ImportZarn = vypnuta("ImportZarn", QStringLiteral("&Zarn DOS *.zds"));
+    A.ImportZarnZGP = vypnuta("ImportZarnZGP", QStringLiteral("Zarn &ISKN *.zgp"));
     const std::pair<QAction*, const char*> ikony[] = {{A.PridejRadek, "30-Plus Blue_n"},
                                                       {A.EditRadek, "28-Edit"},
                                                       {A.ZrusRadek, "32-Delete Red_n"},

@@ -46,9 +46,9 @@ class SettingsStore;
 // The combo boxes that remember the texts typed before.
 using TComboHistorie = TAutComboBox;
 
-// The window's commands. Those whose work comes with later parts of the program (file
-// commands, imports, exports, the copy of the existing state) are there with their captions
-// and shortcuts but disabled until that work takes them over.
+// The window's commands. Those that need wiring of their own (file commands, imports, exports,
+// the copy of the existing state) are created disabled with their captions and shortcuts, and
+// the wiring that gives them their work enables them.
 struct TAkceVstData
 {
     QAction* PridejRadek = nullptr;

@@ -78,8 +78,8 @@ QString TextBPEJ()
            AdresaNahlizeniDoKN() + QStringLiteral(" v části Informace z katastrálního území.");
 }
 
-// Its work comes with later parts of the program; until then the button is only in its place.
-void pozdeji(QPushButton* Tlacitko)
+// A button whose command the window does not offer stands in its place, disabled.
+void vypnute(QPushButton* Tlacitko)
 {
     Tlacitko->setEnabled(false);
 }
@@ -203,7 +203,7 @@ void TVstData::VytvorStranuPopPol()
 
     btImportZPX = VytvorTlacitko(QStringLiteral("načíst z .ZPX..."), obsah, "btImportZPX");
     btImportZPX->setToolTip(QStringLiteral("načte číslo zakázky a KÚ z Zarn .zpx "));
-    pozdeji(btImportZPX);
+    vypnute(btImportZPX);
     VychoziPopPol = VytvorTlacitko(QStringLiteral("Výchozí"), obsah, "VychoziPopPol");
     connect(VychoziPopPol, &QPushButton::clicked, this, [this] { UlozVychozi(StranaPopPol); });
 

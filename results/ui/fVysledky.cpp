@@ -424,7 +424,7 @@ void TVysledky::VytvorAkce()
     connect(A.ExportTXT, &QAction::triggered, this, &TVysledky::ExportTXTExecute);
     connect(A.Hledej, &QAction::triggered, this, [this] { UkazHledani(false); });
     connect(A.Nahrad, &QAction::triggered, this, [this] { UkazHledani(true); });
-    // The DXF export comes later; until then its command stays disabled.
+    // The window offers no DXF export: its command stands in the menu, disabled.
     A.ExportDXF->setEnabled(false);
 }
 
@@ -633,7 +633,7 @@ void TVysledky::AktualizujAkce()
     const TMujGrid* g = GridSFokusem();
     const TStavAkciVysledku s =
         StavAkciVysledku(g ? g->property("Tag").toInt() : 0, !g || g->Schranka().Prazdna());
-    // Commands whose grid operation is not there yet stay disabled.
+    // Until the grid operations are connected, their commands stay disabled.
     const bool op = d->GridoveOperace;
     const auto nastav = [](QAction* a, bool Povolit, bool Viditelna, bool Klavesy) {
         a->setEnabled(Povolit);

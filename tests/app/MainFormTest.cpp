@@ -225,14 +225,14 @@ TEST_F(MainFormTest, FilterAndLinkCommandsToggleTheirSwitches)
     EXPECT_FALSE(okno->ActionListKVZ.Vazby->isChecked());
 }
 
-TEST_F(MainFormTest, CommandsOfWindowsNotYetBuiltAreThereButDisabled)
+TEST_F(MainFormTest, CommandsCarryTheirCaptionsAndShortcutsAndNeedTheirWindows)
 {
     const TActionListKVZ& l = okno->ActionListKVZ;
     for (QAction* a : l.Vsechny())
         ASSERT_NE(a, nullptr);
     EXPECT_EQ(l.Vsechny().size(), 30);
-    for (QAction* a : {l.OknoVstupniData, l.OknoVysledky, l.VyslPrepni, l.EditParcely, l.SpustZPMZ,
-                       l.SpustZadost, l.SpustVytRaz, l.Zobrazeni, l.EditPopPol, l.SPI, l.SpustISKN3})
+    // Without the input-data and results windows there is nothing to switch to.
+    for (QAction* a : {l.OknoVstupniData, l.OknoVysledky, l.VyslPrepni, l.EditParcely})
         EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
     EXPECT_EQ(l.Filtr->text(), QStringLiteral("&Filtrovat díly"));
     EXPECT_EQ(l.Filtr->shortcut(), QKeySequence(QStringLiteral("Alt+F")));

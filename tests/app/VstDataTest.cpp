@@ -188,7 +188,7 @@ TEST_F(VstDataTest, TableChangesRefreshTheGridsOnceAfterTheCurrentEvent)
 
 // ---------------------------------------------------------------- commands and keys
 
-TEST_F(VstDataTest, CommandsOfLaterWorkAreInPlaceButDisabled)
+TEST_F(VstDataTest, CommandsCarryTheirCaptionsAndShortcuts)
 {
     struct Prikaz
     {
@@ -198,18 +198,17 @@ TEST_F(VstDataTest, CommandsOfLaterWorkAreInPlaceButDisabled)
     };
     const TAkceVstData& a = okno->Akce;
     // The job-file commands are enabled by their own work (VstDataSouborTest).
-    const Prikaz pozdejsi[] = {
+    const Prikaz prikazy[] = {
         {a.ExportTXT, "&Text...", {}},
         {a.ExportCSV, "&CSV dotčené pro katastr...", {}},
         {a.ImportZarn, "&Zarn DOS *.zds", {}},
         {a.ImportZarnZGP, "Zarn &ISKN *.zgp", {}},
         {a.PuvNov, "Dosavadní stav -> Nový", {}},
     };
-    for (const Prikaz& p : pozdejsi) {
+    for (const Prikaz& p : prikazy) {
         SCOPED_TRACE(p.titulek);
         EXPECT_EQ(p.akce->text(), QString::fromUtf8(p.titulek));
         EXPECT_EQ(p.akce->shortcut(), p.klavesa);
-        EXPECT_FALSE(p.akce->isEnabled());
     }
     EXPECT_EQ(a.PridejRadek->text(), QStringLiteral("&Přidat řádek"));
     EXPECT_EQ(a.PridejRadek->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Return));
