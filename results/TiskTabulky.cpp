@@ -708,8 +708,13 @@ void TTiskTabulky::kresliDruh(TKresba& AKresba, const QRect& R, int y, QString T
     T = ChranCpCe(T);
     const qsizetype Lomitko = T.indexOf(QLatin1Char('/'));
     if (Lomitko < 0) {
+        // A text that comes here too wide for the cell (its only "/" that of "čp/če") keeps to
+        // the cell, smaller.
+        const QString Text = ObnovLomitka(KodNaDruh(T));
+        const bool Mensi = ZmensiNaSirku(AKresba, Text, R.width(), VysPis);
         AKresba.NastavFontZarovn(TKresba::ZarStred, TKresba::ZarNahore);
-        AKresba.TextPis(Stred, y, ObnovLomitka(KodNaDruh(T)));
+        AKresba.TextPis(Stred, Mensi ? R.y() + (R.height() - AKresba.TextVyska(Text)) / 2 : y, Text);
+        if (Mensi) AKresba.NastavFontVyska(VysPis);
         return;
     }
     const int Horni = R.y();

@@ -444,10 +444,17 @@ TEST_F(VypocetOkno, EveryTablePrintsWhollyInsideItsPaper)
     {
         int Strana;
         TMujGrid* Grid;
+        QStringList Vytistene; // printed as whole words among the others
+        QStringList Nevytistene;
     };
-    const Pripad pripady[] = {{TVysledky::StranaVypocet, vysledky->GridVypocet},
-                              {TVysledky::StranaVykaz, vysledky->GridVykaz},
-                              {TVysledky::StranaBPEJ, vysledky->GridBPEJ}};
+    const Pripad pripady[] = {
+        {TVysledky::StranaVypocet, vysledky->GridVypocet, {"(987654321EN)", "(987654322EN)", "kat.vyhl.)"}, {}},
+        {TVysledky::StranaVykaz,
+         vysledky->GridVykaz,
+         {"987654321EN", "*3)", "zast.", "rozestav.", "rod.dům", "skleník-pařeniš.", "kat.vyhl.)"},
+         {"nádvoří", "rodinný"}},
+        {TVysledky::StranaBPEJ, vysledky->GridBPEJ, {"987654322EN", "5.01.10"}, {}},
+    };
     for (const Pripad& p : pripady) {
         const TTabulkaVysledku& tabulka = p.Grid->Tabulka();
         SCOPED_TRACE(tabulka.DefTab().FormIDF.toStdString());
@@ -510,8 +517,11 @@ TEST_F(VypocetOkno, EveryTablePrintsWhollyInsideItsPaper)
                                                   {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
         const QStringList tokeny = text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
         const std::set<QString> vytistene(tokeny.begin(), tokeny.end());
-        for (const QString& slovo : zobrazenaSlova(tabulka))
+        for (const QString& slovo : zobrazenaSlova(tabulka) + p.Vytistene)
             EXPECT_TRUE(vytistene.count(slovo)) << slovo.toStdString() << " not whole in:\n"
                                                 << text.toStdString();
+        // The narrow columns show short names, not the full ones that the job holds.
+        for (const QString& slovo : p.Nevytistene)
+            EXPECT_FALSE(text.contains(slovo)) << slovo.toStdString();
     }
 }

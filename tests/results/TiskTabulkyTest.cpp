@@ -724,6 +724,7 @@ TEST_F(TiskTabulky, LandAndBuildingTypesShowTheShortNamesOfTheirColumns)
         {"rozestavěná budova/rodinný dům", {"rozestav.", "rod.dům"}},
         {"budova bez čísla popisného nebo evidenčního", {"bez čp/če"}},
         {"bez čp/če/garáž", {"bez čp/če", "garáž"}},
+        {"stavba bez čp/če u garáží", {"stavba bez čp/če u garáží"}},
         {"zahrada", {"zahrada"}},
         {"louka u potoka", {"louka u potoka"}},
     };
