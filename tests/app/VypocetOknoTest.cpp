@@ -38,6 +38,7 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include <cmath>
 #include <functional>
 #include <set>
 
