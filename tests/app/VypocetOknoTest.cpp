@@ -449,7 +449,10 @@ TEST_F(VypocetOkno, EveryTablePrintsWhollyInsideItsPaper)
         QStringList Nevytistene;
     };
     const Pripad pripady[] = {
-        {TVysledky::StranaVypocet, vysledky->GridVypocet, {"(987654321EN)", "(987654322EN)", "kat.vyhl.)"}, {}},
+        {TVysledky::StranaVypocet,
+         vysledky->GridVypocet,
+         {"(987654321EN)", "(987654322EN)", "kat.vyhl.)"},
+         {}},
         {TVysledky::StranaVykaz,
          vysledky->GridVykaz,
          {"987654321EN", "*3)", "zast.", "rozestav.", "rod.dům", "skleník-pařeniš.", "kat.vyhl.)"},
