@@ -88,3 +88,30 @@ constinit const std::array<TPolozkaCiselniku, 30> SeznamVyuzitiStaveb = {{
     {u"29", u"stavba odkaliště", u"odkališ."},
     {u"30", u"rozestavěné jednotky", u"rozest.j"},
 }};
+
+namespace {
+
+QString BezMezer(QStringView Text)
+{
+    QString s;
+    for (const QChar c : Text)
+        if (!c.isSpace()) s += c.toLower();
+    return s;
+}
+
+} // namespace
+
+QString KratkyNazev(const QString& Nazev)
+{
+    const QString Hledany = BezMezer(Nazev);
+    if (Hledany.isEmpty()) return Nazev;
+    const auto Najdi = [&Hledany](const auto& Seznam) -> const TPolozkaCiselniku* {
+        for (const TPolozkaCiselniku& p : Seznam)
+            if (BezMezer(p.nazev) == Hledany) return &p;
+        return nullptr;
+    };
+    for (const TPolozkaCiselniku* p :
+         {Najdi(SeznamDruhu), Najdi(SeznamVyuziti), Najdi(SeznamTypuStaveb), Najdi(SeznamVyuzitiStaveb)})
+        if (p) return p->zkratka.toString();
+    return Nazev;
+}

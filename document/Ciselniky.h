@@ -3,6 +3,7 @@
 // Codes and full names follow the cadastre's published code lists; the short names are ours,
 // for narrow columns.
 
+#include <QString>
 #include <QStringView>
 
 #include <array>
@@ -23,6 +24,10 @@ extern const std::array<TPolozkaCiselniku, 30> SeznamVyuziti;
 extern const std::array<TPolozkaCiselniku, 7> SeznamTypuStaveb;
 // Building uses, code = position 1 to 30.
 extern const std::array<TPolozkaCiselniku, 30> SeznamVyuzitiStaveb;
+
+// The short name of a land type, land use, building type or building use written by its full
+// name (blanks and letter case aside); the text as it is when it names none of them.
+QString KratkyNazev(const QString& Nazev);
 
 // Short land-type names indexed by the land-type code itself (2 to 14; 0 and 1 are empty).
 inline constexpr int KratkeDruhyOd = 2;

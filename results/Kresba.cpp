@@ -1,5 +1,7 @@
 #include "results/Kresba.h"
 
+#include "platform/PrintFonts.h"
+
 #include <QFontMetrics>
 #include <QPaintDevice>
 #include <QPainter>
@@ -33,7 +35,8 @@ int zaokrouhli(double Hodnota)
 
 TKresba::TKresba()
     : FontForm(QStringLiteral("Arial")), FontUdaje(QStringLiteral("Arial")),
-      FontNUdaje(QStringLiteral("Arial")), m_pismo(FontUdaje), m_pero(Qt::black, 0, Qt::SolidLine)
+      FontNUdaje(QStringLiteral("Arial")), m_pismo(FontUdaje), m_pismoTisku(platform::printFont(m_pismo)),
+      m_pero(Qt::black, 0, Qt::SolidLine)
 {}
 
 TKresba::~TKresba() = default;
@@ -136,7 +139,7 @@ const QFontMetrics& TKresba::metriky() const
     const QPaintDevice* Zarizeni = KrCanvas ? KrCanvas->device() : nullptr;
     const int Dpi = Zarizeni ? Zarizeni->logicalDpiY() : 0;
     if (!m_metriky || m_metrikyZarizeni != Zarizeni || m_metrikyDpi != Dpi) {
-        m_metriky.emplace(Zarizeni ? QFontMetrics(m_pismo, Zarizeni) : QFontMetrics(m_pismo));
+        m_metriky.emplace(Zarizeni ? QFontMetrics(m_pismoTisku, Zarizeni) : QFontMetrics(m_pismoTisku));
         m_metrikyZarizeni = Zarizeni;
         m_metrikyDpi = Dpi;
     }
@@ -148,7 +151,7 @@ void TKresba::TextPis(int X, int Y, const QString& Obsah)
     if (RozlX > 0 && RozlY > 0)
         MaxXY(naInt((qint64(X) + TextSirka(Obsah)) * 254 / RozlX), naInt(qint64(Y) * 254 / RozlY));
     if (!KrCanvas) return;
-    naCanvas(m_pismo, QPen(m_barvaTextu));
+    naCanvas(m_pismoTisku, QPen(m_barvaTextu));
     const QFontMetrics& fm = metriky();
     int dx = 0;
     switch (m_zarovnani & ZarStred) {
@@ -192,7 +195,7 @@ void TKresba::TextPisP(int X, int Y, const QString& Obsah)
 void TKresba::Cara(int X1, int Y1, int X2, int Y2)
 {
     if (!KrCanvas) return;
-    naCanvas(m_pismo, m_pero);
+    naCanvas(m_pismoTisku, m_pero);
     KrCanvas->drawLine(X1, Y1, X2, Y2);
 }
 
@@ -289,9 +292,15 @@ void TKresba::NastavPismo(const QFont& Pismo)
     pouzijNaCanvas();
 }
 
+void TKresba::zmenenePismo()
+{
+    m_metriky.reset();
+    m_pismoTisku = platform::printFont(m_pismo);
+}
+
 void TKresba::pouzijNaCanvas()
 {
-    if (KrCanvas) naCanvas(m_pismo, m_pero);
+    if (KrCanvas) naCanvas(m_pismoTisku, m_pero);
 }
 
 void TKresba::naCanvas(const QFont& Pismo, const QPen& Pero)

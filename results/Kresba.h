@@ -120,7 +120,8 @@ public:
     void DejVelPapiruTiskarny();
 
     // The current font, pen, alignment and rotation (also without a canvas: a DXF writer or a
-    // recording surface reads them).
+    // recording surface reads them). The font is reported as asked for; "Arial" is drawn and
+    // measured in the Arial-metric font that the set-up installs.
     const QFont& Pismo() const { return m_pismo; }
     void NastavPismo(const QFont& Pismo);
     const QPen& Pero() const { return m_pero; }
@@ -145,9 +146,11 @@ protected:
 private:
     // Metrics of the current font on the bound device, made again only when either changed.
     const QFontMetrics& metriky() const;
-    void zmenenePismo() { m_metriky.reset(); }
+    void zmenenePismo();
 
+    // The font as asked for (what Pismo() reports) and as it is drawn and measured.
     QFont m_pismo;
+    QFont m_pismoTisku;
     mutable std::optional<QFontMetrics> m_metriky;
     mutable const QPaintDevice* m_metrikyZarizeni = nullptr;
     mutable int m_metrikyDpi = 0;

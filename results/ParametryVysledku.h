@@ -10,6 +10,13 @@
 #include <cstdint>
 #include <optional>
 
+// The fonts of the result forms start as Arial, black and regular: the forms are laid out for
+// Arial's metrics.
+inline TPismo PismoFormulare()
+{
+    return {QFont(QStringLiteral("Arial")), Qt::black};
+}
+
 struct TParametryVypoctu
 {
     QString PosX = QStringLiteral("10"); // top margin, mm
@@ -18,7 +25,7 @@ struct TParametryVypoctu
     QString VysPis = QStringLiteral("2.5");
     bool KrForm = true;
     bool KrLinky = true;
-    TPismo PisForm, PisUdaje, PisNUdaje;
+    TPismo PisForm = PismoFormulare(), PisUdaje = PismoFormulare(), PisNUdaje = PismoFormulare();
     QString SirNorm = QStringLiteral("0.1");
     QString SirTlus = QStringLiteral("0.5");
     int Stavebni = 1; // building parcels as "-1234/123" (0) or "st.1234/123" (1)
@@ -37,7 +44,8 @@ struct TParametryVykazu
     QString VysPis = QStringLiteral("2");
     QString VysPisPP = QStringLiteral("2");
     bool KrForm = true;
-    TPismo PisForm, PisPP, PisUdaje, PisUdajePP;
+    TPismo PisForm = PismoFormulare(), PisPP = PismoFormulare(), PisUdaje = PismoFormulare(),
+           PisUdajePP = PismoFormulare();
     QString SirNorm = QStringLiteral("0.1");
     QString SirTlus = QStringLiteral("0.5");
     int Stavebni = 1;
@@ -53,7 +61,7 @@ struct TParametryBPEJ
     QString VysRad = QStringLiteral("4");
     QString VysPis = QStringLiteral("2");
     bool KrForm = true;
-    TPismo PisForm, PisUdaje;
+    TPismo PisForm = PismoFormulare(), PisUdaje = PismoFormulare();
     QString SirNorm = QStringLiteral("0.1");
     QString SirTlus = QStringLiteral("0.5");
     int Stavebni = 1;

@@ -1,5 +1,6 @@
 #include "results/TiskTabulky.h"
 
+#include "document/Ciselniky.h"
 #include "document/Zaokrouhleni.h"
 #include "results/ParametryVysledku.h"
 
@@ -123,39 +124,57 @@ QString KodNaDruh(const QString& Text)
 {
     bool ok = false;
     const int Kod = Text.trimmed().toInt(&ok);
-    if (ok && Kod >= 2 && Kod <= 14) return ZkratkaDruhu(Kod);
+    if (ok && Kod >= KratkeDruhyOd && Kod <= KratkeDruhyDo) return ZkratkaDruhu(Kod);
     return Text;
+}
+
+QString ChranCpCe(QString T)
+{
+    for (qsizetype i = T.indexOf(CpCe, 0, Qt::CaseInsensitive); i >= 0;
+         i = T.indexOf(CpCe, i + 1, Qt::CaseInsensitive))
+        T[i + 2] = ChranenoLomitko;
+    return T;
+}
+
+QString ObnovLomitka(QString T)
+{
+    return T.replace(ChranenoLomitko, QLatin1Char('/'));
+}
+
+// Lowers the character height (0.1 mm, from Vyska) until the text fits the width in device
+// units; false when it fits as it is, and the font is left unchanged then.
+bool ZmensiNaSirku(TKresba& AKresba, const QString& Text, int Sirka, int Vyska)
+{
+    const int w = AKresba.TextSirka(Text);
+    if (w <= Sirka) return false;
+    int h = std::max(1, static_cast<int>(qint64(Vyska) * std::max(Sirka, 0) / w));
+    for (;;) {
+        AKresba.NastavFontVyska(h);
+        if (h == 1 || AKresba.TextSirka(Text) <= Sirka) return true;
+        --h;
+    }
 }
 
 } // namespace
 
 QString ZkratkaDruhu(int Kod)
 {
-    switch (Kod) {
-    case 2:
-        return QStringLiteral("orná půda");
-    case 3:
-        return QStringLiteral("chmelnice");
-    case 4:
-        return QStringLiteral("vinice");
-    case 5:
-        return QStringLiteral("zahrada");
-    case 6:
-        return QStringLiteral("ovoc. sad");
-    case 7:
-    case 8:
-        return QStringLiteral("travní p.");
-    case 10:
-        return QStringLiteral("lesní poz");
-    case 11:
-        return QStringLiteral("vodní pl.");
-    case 13:
-        return QStringLiteral("zast. pl.");
-    case 14:
-        return QStringLiteral("ostat. pl.");
-    default:
-        return {};
-    }
+    if (Kod < KratkeDruhyOd || Kod > KratkeDruhyDo) return {};
+    return KratkeDruhy[static_cast<std::size_t>(Kod)].toString();
+}
+
+QString ZobrazenyDruh(const QString& Text)
+{
+    // One part in its short form, or as it is when it names nothing of the code lists.
+    const auto Kratce = [](const QString& Cast) {
+        const QString Puvodni = ObnovLomitka(Cast);
+        const QString Kratky = KratkyNazev(Puvodni.trimmed());
+        return Kratky == Puvodni.trimmed() ? Puvodni : Kratky;
+    };
+    const QString T = ChranCpCe(Text);
+    const qsizetype Lomitko = T.indexOf(QLatin1Char('/'));
+    if (Lomitko < 0) return Kratce(KodNaDruh(T));
+    return Kratce(KodNaDruh(T.left(Lomitko))) + QLatin1Char('/') + Kratce(T.mid(Lomitko + 1));
 }
 
 void TTiskTabulky::PreberParam(TKresba& AKresba)
@@ -224,6 +243,21 @@ void TTiskTabulky::PreberParam(TKresba& AKresba, const TParametryVysledku& Param
     AKresba.OkrajX -= AKresba.Papir.PosunX;
     AKresba.OkrajY -= AKresba.Papir.PosunY;
     PoZmenePisma(AKresba.FontUdaje, AKresba.BarvaUdaje);
+}
+
+int TTiskTabulky::SirkaTabulky() const
+{
+    const TDefTab& Def = DefTab();
+    if (Def.TypForm == TTypForm::typBPEJ) return 2 * Def.SirkaForm;
+    return Def.XPlt[static_cast<std::size_t>(std::clamp<int>(Def.PocSloupcu, 0, MaxSloupcuVysledku - 1))];
+}
+
+void TTiskTabulky::UmistiNaPapir(TKresba& AKresba) const
+{
+    // OkrajX counts from the printable area's left edge; the thick frame line stays whole.
+    constexpr int Rezerva = 10;
+    const int Nejvic = AKresba.Papir.KresSirka - SirkaTabulky() - Rezerva;
+    if (AKresba.OkrajX > Nejvic) AKresba.OkrajX = std::max(Nejvic, std::min(AKresba.OkrajX, 0));
 }
 
 void TTiskTabulky::NastavKonceStr()
@@ -490,20 +524,35 @@ void TTiskTabulky::VykresliBunku(TKresba& AKresba, const QRect& ARect, int Sloup
 
         const qsizetype Dvojite = T.indexOf(QLatin1String("//"));
         if (Dvojite >= 0) {
-            // The part designation stands above the parcel number.
+            // The part designation stands above the parcel number, within the cell.
+            const QString Nad = T.left(Dvojite);
+            const bool Mensi = ZmensiNaSirku(AKresba, Nad, Pravy - Levy, VysPis);
             AKresba.NastavFontZarovn(TKresba::ZarStred, TKresba::ZarNahore);
-            AKresba.TextPis((Levy + Pravy) / 2, y - Vyska, T.left(Dvojite));
+            AKresba.TextPis((Levy + Pravy) / 2, y - Vyska, Nad);
             AKresba.NastavFontZarovn(TKresba::ZarVlevo, TKresba::ZarNahore);
+            if (Mensi) AKresba.NastavFontVyska(VysPis);
             T = T.mid(Dvojite + 2);
         }
 
         const TTypSloupce TypSloupce = Def.TypSloupce[static_cast<std::size_t>(Sloupec)];
         const TTypSloupce Typ = Opt.Typ != TTypSloupce::typNic ? Opt.Typ : TypSloupce;
+        if (TypSloupce == TTypSloupce::typDruh) T = ZobrazenyDruh(T);
         const QRect R(Levy, Horni, Pravy - Levy, Dolni - Horni);
         const bool DruhNaDva = TypSloupce == TTypSloupce::typDruh && T.indexOf(QLatin1Char('/')) >= 1 &&
                                Radek < m_tabulka.KonecForm;
         if (AKresba.TextSirka(T) > Pravy - Levy && !DruhNaDva) {
-            AKresba.TextPis(Levy, y, T);
+            // Too wide for its cell: it runs on into the empty cells to its right, never over a
+            // neighbour's text nor beyond the last column, and is drawn smaller where even they
+            // are too narrow.
+            const int Konec = konecBehu(AKresba, ARect, Sloupec, Radek) - Okraj;
+            int yText = y;
+            const bool Mensi = ZmensiNaSirku(AKresba, T, Konec - Levy, VysPis);
+            if (Mensi) {
+                const int h = AKresba.TextVyska(T);
+                yText = Vypocet ? Dolni - h : Horni + (Dolni - Horni - h) / 2;
+            }
+            AKresba.TextPis(Levy, yText, T);
+            if (Mensi) AKresba.NastavFontVyska(VysPis);
         } else {
             switch (Typ) {
             case TTypSloupce::typParcela:
@@ -638,30 +687,49 @@ void TTiskTabulky::kresliPlochu(TKresba& AKresba, const QRect& R, const QRect& R
     }
 }
 
+int TTiskTabulky::konecBehu(const TKresba& AKresba, const QRect& ARect, int Sloupec, int Radek) const
+{
+    const TDefTab& Def = DefTab();
+    const int PocSloupcu = std::min<int>(Def.PocSloupcu, m_tabulka.ColCount());
+    int Dalsi = Sloupec + 1;
+    while (Dalsi < PocSloupcu && m_tabulka.Text(Dalsi, Radek).isEmpty())
+        ++Dalsi;
+    return ARect.x() + ARect.width() +
+           AKresba.MX(Def.XPlt[static_cast<std::size_t>(Dalsi)] -
+                      Def.XPlt[static_cast<std::size_t>(Sloupec) + 1]);
+}
+
 void TTiskTabulky::kresliDruh(TKresba& AKresba, const QRect& R, int y, QString T)
 {
     const int Levy = R.x();
     const int Pravy = R.x() + R.width();
     const int Stred = (Levy + Pravy) / 2;
     // The "/" of "čp/če" does not split the cell.
-    for (qsizetype i = T.indexOf(CpCe, 0, Qt::CaseInsensitive); i >= 0;
-         i = T.indexOf(CpCe, i + 1, Qt::CaseInsensitive))
-        T[i + 2] = ChranenoLomitko;
+    T = ChranCpCe(T);
     const qsizetype Lomitko = T.indexOf(QLatin1Char('/'));
-    const auto Obnov = [](QString s) { return s.replace(ChranenoLomitko, QLatin1Char('/')); };
     if (Lomitko < 0) {
+        // A text that comes here too wide for the cell (its only "/" that of "čp/če") keeps to
+        // the cell, smaller.
+        const QString Text = ObnovLomitka(KodNaDruh(T));
+        const bool Mensi = ZmensiNaSirku(AKresba, Text, R.width(), VysPis);
         AKresba.NastavFontZarovn(TKresba::ZarStred, TKresba::ZarNahore);
-        AKresba.TextPis(Stred, y, Obnov(KodNaDruh(T)));
+        AKresba.TextPis(Stred, Mensi ? R.y() + (R.height() - AKresba.TextVyska(Text)) / 2 : y, Text);
+        if (Mensi) AKresba.NastavFontVyska(VysPis);
         return;
     }
     const int Horni = R.y();
     const int Dolni = R.y() + R.height();
     const int Polovina = (Horni + Dolni) / 2;
-    AKresba.NastavFontVyska(std::min(Zaokr(VysRad / 3.0), VysPis));
-    AKresba.NastavFontZarovn(TKresba::ZarStred, TKresba::ZarDole);
-    AKresba.TextPis(Stred, Polovina, Obnov(KodNaDruh(T.left(Lomitko))));
-    AKresba.NastavFontZarovn(TKresba::ZarStred, TKresba::ZarNahore);
-    AKresba.TextPis(Stred, Polovina + 1, Obnov(T.mid(Lomitko + 1)));
+    const int Mensi = std::min(Zaokr(VysRad / 3.0), VysPis);
+    // Each line is centred in the cell: one too wide for it is drawn smaller still.
+    const auto Radek = [&](const QString& Text, int Svisle, int yRadku) {
+        AKresba.NastavFontVyska(Mensi);
+        ZmensiNaSirku(AKresba, Text, R.width(), Mensi);
+        AKresba.NastavFontZarovn(TKresba::ZarStred, Svisle);
+        AKresba.TextPis(Stred, yRadku, Text);
+    };
+    Radek(ObnovLomitka(KodNaDruh(T.left(Lomitko))), TKresba::ZarDole, Polovina);
+    Radek(ObnovLomitka(T.mid(Lomitko + 1)), TKresba::ZarNahore, Polovina + 1);
     AKresba.Cara(Levy, Polovina, Pravy, Polovina);
     AKresba.NastavFontVyska(VysPis);
 }

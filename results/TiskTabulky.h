@@ -44,6 +44,10 @@ struct TStavBunky
 
 // Short land-type names of the bare codes 2..14; empty for other codes.
 QString ZkratkaDruhu(int Kod);
+// A land-type or building-type cell's text as its narrow column shows it: a bare land-type code
+// and every full name of the code lists (the type before "/", the use after it) in their short
+// form; anything else as it is.
+QString ZobrazenyDruh(const QString& Text);
 
 class TTiskTabulky
 {
@@ -82,6 +86,12 @@ public:
     // the pages.
     void PreberParam(TKresba& AKresba);
     void PreberParam(TKresba& AKresba, const TParametryVysledku& Parametry);
+    // Moves the table left when, at the margin that PreberParam took, it would run past the
+    // right edge of the printer's printable area (the surface's Papir), where no printer
+    // prints: it then ends 1 mm inside that edge, and never moves past the area's left edge.
+    void UmistiNaPapir(TKresba& AKresba) const;
+    // The table's width on paper (0.1 mm): its columns, or both halves of the BPEJ statement.
+    int SirkaTabulky() const;
     // Recomputes the page breaks, OdStrany and DoStrany.
     void NastavKonceStr();
     // Draws page Strana; ACanvas is null for a surface without a canvas.
@@ -108,6 +118,9 @@ private:
                       TTypSloupce Typ);
     void kresliDruh(TKresba& AKresba, const QRect& R, int y, QString T);
     void kresliSvisleCary(TKresba& AKresba, int Radku);
+    // Device x where a too-wide text of the cell must end: the right edge of the last of the
+    // empty cells that follow it in its row.
+    int konecBehu(const TKresba& AKresba, const QRect& ARect, int Sloupec, int Radek) const;
 
     TTabulkaVysledku m_tabulka;
     int m_nakreslenoRadku = 0;

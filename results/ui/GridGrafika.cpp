@@ -9,6 +9,7 @@ void TGridGrafika::PreberParam(TKresba& AKresba)
     TMujGrid& g = *m_vysledky.AktGrid;
     g.RadekPredPP = m_vysledky.PocetRadkuPredPP();
     g.PreberParam(AKresba);
+    g.UmistiNaPapir(AKresba);
 }
 
 void TGridGrafika::Vykresli(QPainter* ACanvas, TKresba& AKresba, bool KresliVykaz, bool KresliPP)

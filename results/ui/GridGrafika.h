@@ -11,6 +11,8 @@ class TGridGrafika : public TGrafika
 public:
     explicit TGridGrafika(TVysledky& Vysledky) : m_vysledky(Vysledky) {}
 
+    // The active table's layout options, then its place on the printer's printable area: the
+    // preview, the print program, the PDF and the printer all draw at that place.
     void PreberParam(TKresba& AKresba) override;
     void Vykresli(QPainter* ACanvas, TKresba& AKresba, bool KresliVykaz, bool KresliPP) override;
     // Pages outside OdStrany..DoStrany are ignored.

@@ -2,10 +2,11 @@
 
 #include "document/ui/fOdchyl.h"
 #include "platform/Clipboard.h"
+#include "platform/PrintFonts.h"
+#include "results/ParametryVysledku.h"
 #include "results/ui/KresleniBunky.h"
 #include "results/ui/ModelVysledku.h"
 #include "results/ui/PapirTiskarny.h"
-#include "results/ParametryVysledku.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -98,7 +99,8 @@ void TMujGrid::NastavZoom(int Zmena)
     for (int i = 0; i < Def.PocSloupcu; ++i)
         setColumnWidth(i, std::max(1, MX(Def.XPlt.at(i + 1) - Def.XPlt.at(i))));
     verticalHeader()->setDefaultSectionSize(std::max(1, MY(VysRad)));
-    QFont Pismo = m_pismo;
+    // Measured as on paper, so that what runs on into the next cells is what prints.
+    QFont Pismo = platform::printFont(m_pismo);
     Pismo.setPixelSize(std::max(1, MY(static_cast<int>(std::lround(VysPis * 1.4)))));
     setFont(Pismo);
     // The widths changed, and with them what overflows.

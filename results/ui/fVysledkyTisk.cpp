@@ -121,6 +121,7 @@ void TVysledky::Vytiskni()
             kresba.KrCanvas = &platno;
             g.RadekPredPP = PocetRadkuPredPP();
             g.PreberParam(kresba);
+            g.UmistiNaPapir(kresba);
             const QList<int> strany = PoradiStran(od, po, std::max(kopii, 1), kompletovat);
             const QStringList predPP = RadkyPredPP();
             const TPopisnePole pp = PopisnePole();

@@ -6,7 +6,10 @@
 #include "app/fKvz.h"
 #include "app/fVstData.h"
 #include "document/DilParc.h"
+#include "document/DilPozParc.h"
 #include "document/NastaveniProgramu.h"
+#include "document/NovParc.h"
+#include "document/PozParc.h"
 #include "document/PuvParc.h"
 #include "document/RamecZakazky.h"
 #include "document/Sdilene.h"
@@ -15,9 +18,10 @@
 #include "platform/Launcher.h"
 #include "platform/MessageBox.h"
 #include "platform/SettingsStore.h"
-#include "results/ui/MujGrid.h"
 #include "results/PDFDokument.h"
 #include "results/ParametryVysledku.h"
+#include "results/TiskTabulky.h"
+#include "results/ui/MujGrid.h"
 #include "results/ui/fVysledky.h"
 
 #include "TestSupport.h"
@@ -34,7 +38,9 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include <cmath>
 #include <functional>
+#include <set>
 
 using platform::MessageButton;
 
@@ -86,6 +92,9 @@ protected:
         platform::UserRegistry::instance().eraseKey(QString());
         platform::UserRegistry::instance().flush();
         hlavni = std::make_unique<TMainForm>();
+        // The tables print on their forms, read from the program folder.
+        cestaProgramu = CestaProgramu;
+        CestaProgramu = QStringLiteral(KVZ_PROGRAM_DIR "/");
         vysledky = std::make_unique<TVysledky>();
         vstup = std::make_unique<TVstData>();
         hlavni->show();
@@ -99,6 +108,7 @@ protected:
         ParametryVysledku() = TParametryVysledku();
         NastaveniProgramu() = TNastaveniProgramu();
         InicializujSdilene();
+        CestaProgramu = cestaProgramu;
     }
 
     // The job of this test, in a folder of its own, opened as the command line opens it.
@@ -127,6 +137,7 @@ protected:
     }
 
     QTemporaryDir slozka;
+    QString cestaProgramu;
     std::unique_ptr<TMainForm> hlavni;
     std::unique_ptr<TVysledky> vysledky;
     std::unique_ptr<TVstData> vstup;
@@ -324,4 +335,197 @@ TEST_F(VypocetOkno, TheComputedTableExportsToAnArchivalPDF)
                                    QStringLiteral("dosavadní stav"), QStringLiteral("nový stav")})
         EXPECT_TRUE(text.contains(hledane)) << hledane.toStdString() << " missing in:\n"
                                             << text.toStdString();
+}
+
+namespace {
+
+// The row of a table of the job whose number is pc.
+template <class TRadka, class TTabulka> TRadka* radekCisla(const TTabulka& tabulka, const QString& pc)
+{
+    for (TAbstractRadka* r : tabulka.Radky())
+        if (static_cast<TRadka*>(r)->Data.pc == pc) return static_cast<TRadka*>(r);
+    return nullptr;
+}
+
+// The words that the printed cells of a table show: a land type or building type in the short
+// form of its column, on two lines when a use follows it; a part designation above its parcel
+// number; and of an area what stands before the number (the number itself is split into its
+// hectare, are and square-metre groups).
+QStringList zobrazenaSlova(const TTabulkaVysledku& t)
+{
+    QStringList slova;
+    const TDefTab& d = t.DefTab();
+    for (int r = 0; r < t.RowCount(); ++r) {
+        for (int c = 0; c < std::min<int>(d.PocSloupcu, t.ColCount()); ++c) {
+            QString text = t.Text(c, r);
+            const TTypSloupce sloupec = d.TypSloupce[static_cast<std::size_t>(c)];
+            const TTypSloupce typ = t.Opt(c, r).Typ != TTypSloupce::typNic ? t.Opt(c, r).Typ : sloupec;
+            QStringList casti;
+            const qsizetype dvojite = text.indexOf(QLatin1String("//"));
+            if (dvojite >= 0) {
+                casti << text.left(dvojite);
+                text = text.mid(dvojite + 2);
+            }
+            if (sloupec == TTypSloupce::typDruh) {
+                casti << ZobrazenyDruh(text).split(u'/');
+            } else if (typ == TTypSloupce::typVymeraVyp || typ == TTypSloupce::typVymeraVyk ||
+                       typ == TTypSloupce::typVymeraNov) {
+                const qsizetype mezera = text.lastIndexOf(u' ');
+                QString cislo = text.mid(mezera + 1);
+                if (cislo.endsWith(u')')) cislo.chop(1);
+                if (cislo.startsWith(u'(')) cislo.remove(0, 1);
+                casti << (CtiCislo(cislo) ? text.left(std::max<qsizetype>(mezera, 0)) : text);
+            } else {
+                casti << text;
+            }
+            for (const QString& cast : casti)
+                slova << cast.split(u' ', Qt::SkipEmptyParts);
+        }
+    }
+    return slova;
+}
+
+} // namespace
+
+// What goes to the cadastral office: every table of a computed job as PDF pages on A4, where
+// nothing runs off the paper or over a neighbour, every word of every cell stands whole, and the
+// texts are set in the Arial-metric font, embedded. The job carries what overflows a narrow
+// column: land types and a building type by their full names, a use after a land type, a land
+// type of no code list beside a parcel number, and a former-evidence parcel of a nine-digit
+// number from another evidence than the prevailing one, with its footnote mark.
+TEST_F(VypocetOkno, EveryTablePrintsWhollyInsideItsPaper)
+{
+    if (!testsupport::hasPoppler()) GTEST_SKIP() << "poppler-utils missing";
+    otevri();
+    const auto& s = *GlobSoubor;
+    radekCisla<TPuvParc>(*s.ColPuvParc, QStringLiteral("12"))->Data.Druh =
+        QStringLiteral("orná půda s mezí a strání");
+    radekCisla<TPuvParc>(*s.ColPuvParc, QStringLiteral("13"))->Data.Druh =
+        QStringLiteral("zastavěná plocha a nádvoří");
+    radekCisla<TPuvParc>(*s.ColPuvParc, QStringLiteral("14"))->Data.Druh =
+        QStringLiteral("trvalý travní porost");
+    radekCisla<TNovParc>(*s.ColNovParc, QStringLiteral("12/2"))->Data.Druh =
+        QStringLiteral("2/skleník, pařeniště");
+    TNovParc* budova = radekCisla<TNovParc>(*s.ColNovParc, QStringLiteral("13/1"));
+    budova->Data.Druh = QStringLiteral("zastavěná plocha a nádvoří");
+    budova->Data.TypStav = QStringLiteral("rozestavěná budova/rodinný dům");
+    TPozParc* ze = radekCisla<TPozParc>(*s.ColPozParc, QStringLiteral("501"));
+    ze->Data.pc = QStringLiteral("987654321");
+    ze->Data.DruhPodkl = 2;
+    const auto pridejZE = [&s](const char* pc, std::uint16_t zdroj, std::int32_t vym, const char* lv) {
+        auto* z = new TPozParc;
+        z->Data.pc = QLatin1String(pc);
+        z->Data.DruhPodkl = zdroj;
+        z->Data.vym = vym;
+        z->Data.CisloLV = QLatin1String(lv);
+        s.ColPozParc->Append(z);
+    };
+    // Two parcels of the pozemkový katastr keep it the prevailing evidence.
+    pridejZE("502", 0, 120, "201");
+    pridejZE("503", 0, 120, "201");
+    // A former-evidence parcel that stays outside the cadastre, with its soil-quality units.
+    pridejZE("987654322", 2, 300, "202");
+    auto* dilMimo = new TDilPozParc;
+    dilMimo->Data.Dil = QStringLiteral("1");
+    dilMimo->Data.vym1 = 300;
+    dilMimo->NastavPointry(QStringLiteral("987654322"), QString(), QString(), QString());
+    dilMimo->ColBPEJ.Pridej({QStringLiteral("5.01.10"), 200});
+    dilMimo->ColBPEJ.Pridej({QStringLiteral("5.01.11"), 100});
+    s.ColDilPozParc->Append(dilMimo);
+    {
+        platform::ScriptedResponder odpovedi;
+        hlavni->VypoctiExecute();
+    }
+    ASSERT_GT(vysledky->GridBPEJ->Tabulka().RowCount(), 1);
+
+    TKresba papir;
+    papir.DejVelPapiruTiskarny();
+    const TPapir& P = papir.Papir;
+    struct Pripad
+    {
+        int Strana;
+        TMujGrid* Grid;
+        QStringList Vytistene; // printed as whole words among the others
+        QStringList Nevytistene;
+    };
+    const Pripad pripady[] = {
+        {TVysledky::StranaVypocet,
+         vysledky->GridVypocet,
+         {"(987654321EN)", "(987654322EN)", "kat.vyhl.)"},
+         {}},
+        {TVysledky::StranaVykaz,
+         vysledky->GridVykaz,
+         {"987654321EN", "*3)", "zast.", "rozestav.", "rod.dům", "skleník-pařeniš.", "kat.vyhl.)"},
+         {"nádvoří", "rodinný"}},
+        {TVysledky::StranaBPEJ, vysledky->GridBPEJ, {"987654322EN", "5.01.10"}, {}},
+    };
+    for (const Pripad& p : pripady) {
+        const TTabulkaVysledku& tabulka = p.Grid->Tabulka();
+        SCOPED_TRACE(tabulka.DefTab().FormIDF.toStdString());
+        vysledky->UkazStranu(p.Strana);
+        const QString pdf = slozka.filePath(tabulka.DefTab().FormIDF + QStringLiteral(".pdf"));
+        {
+            TSkriptovanaVolbaSouboru volba({pdf});
+            platform::RecordingLauncher prohlizec;
+            platform::ScriptedResponder odpovedi;
+            vysledky->TiskDoPDF();
+            ZrusPDF();
+        }
+
+        // The texts are in the Arial-metric font, embedded.
+        const QStringList fonty =
+            testsupport::poppler(QStringLiteral("pdffonts"), {pdf}).split(u'\n', Qt::SkipEmptyParts);
+        ASSERT_GT(fonty.size(), 2) << "no document or no fonts";
+        for (const QString& font : fonty.mid(2)) {
+            EXPECT_TRUE(font.startsWith(QStringLiteral("LiberationSans"))) << font.toStdString();
+            EXPECT_TRUE(font.simplified().split(u' ').contains(QStringLiteral("yes"))) << font.toStdString();
+        }
+
+        // Nothing is drawn where no printer prints: in the band of the page outside its
+        // printable area.
+        const QList<QImage> stranky = testsupport::pdfPages(pdf, 72);
+        ASSERT_EQ(stranky.size(), p.Grid->DoStrany);
+        for (qsizetype i = 0; i < stranky.size(); ++i) {
+            const QImage& obraz = stranky[i];
+            const int okrajX = int(std::ceil(P.PosunX * 72 / 254.0));
+            const int okrajY = int(std::ceil(P.PosunY * 72 / 254.0));
+            int tmavych = 0;
+            for (int y = 0; y < obraz.height(); ++y)
+                for (int x = 0; x < obraz.width(); ++x)
+                    if ((x < okrajX || x >= obraz.width() - okrajX || y < okrajY ||
+                         y >= obraz.height() - okrajY) &&
+                        qGray(obraz.pixel(x, y)) < 250)
+                        ++tmavych;
+            EXPECT_EQ(tmavych, 0) << "page " << i + 1;
+        }
+
+        // Every word lies on the printable area, and none is printed over another.
+        const double naBody = 72.0 / 254.0;
+        const QRectF tisknutelna(P.PosunX * naBody, P.PosunY * naBody, P.KresSirka * naBody,
+                                 P.KresVyska * naBody);
+        const QList<testsupport::PdfWord> slova = testsupport::pdfWords(pdf);
+        ASSERT_FALSE(slova.isEmpty());
+        for (qsizetype i = 0; i < slova.size(); ++i) {
+            const testsupport::PdfWord& a = slova[i];
+            EXPECT_TRUE(tisknutelna.contains(a.box)) << a.text.toStdString();
+            for (qsizetype j = i + 1; j < slova.size() && slova[j].page == a.page; ++j) {
+                // Boxes of neighbouring lines and of a superscript touch; a word over a word covers.
+                const QRectF spolecne = a.box.intersected(slova[j].box);
+                EXPECT_FALSE(spolecne.width() > 1.0 && spolecne.height() > 1.0)
+                    << a.text.toStdString() << " over " << slova[j].text.toStdString();
+            }
+        }
+
+        // Every word of every cell is printed whole.
+        const QString text = testsupport::poppler(QStringLiteral("pdftotext"),
+                                                  {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        const QStringList tokeny = text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+        const std::set<QString> vytistene(tokeny.begin(), tokeny.end());
+        for (const QString& slovo : zobrazenaSlova(tabulka) + p.Vytistene)
+            EXPECT_TRUE(vytistene.count(slovo)) << slovo.toStdString() << " not whole in:\n"
+                                                << text.toStdString();
+        // The narrow columns show short names, not the full ones that the job holds.
+        for (const QString& slovo : p.Nevytistene)
+            EXPECT_FALSE(text.contains(slovo)) << slovo.toStdString();
+    }
 }

@@ -3,13 +3,18 @@
 
 #include "document/Sdilene.h"
 #include "platform/MessageBox.h"
+#include "platform/ui/Tiskarna.h"
 #include "results/Formular.h"
+#include "results/ParametryVysledku.h"
+#include "results/ui/GridGrafika.h"
 #include "results/ui/MujGrid.h"
+#include "results/ui/fNahled.h"
 #include "results/ui/fVysledky.h"
 #include "results/ui/fVysledkyImpl.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -92,4 +97,48 @@ TEST_F(FormularOkno, MissingTemplatesAreSaidOnceAndTheTablesPrintWithout)
     EXPECT_FALSE(Okno.GridVykaz->Formular);
     EXPECT_FALSE(Okno.GridVykaz->PopPolForm);
     EXPECT_LE(Odpovedi.asked().size(), 2);
+}
+
+// The preview shows each table on its form as the virtual A4 printer prints it: the whole form
+// on the printable area, its right frame inside the area's edge, where the preview cuts it off.
+TEST_F(FormularOkno, ThePreviewShowsEachFormWholeOnTheVirtualA4Printer)
+{
+    CestaProgramu = QStringLiteral(KVZ_PROGRAM_DIR "/");
+    ParametryVysledku() = TParametryVysledku();
+    platform::selectVirtualPrinter();
+    const platform::ScriptedResponder Odpovedi;
+    TVysledky Okno;
+    for (const int Strana : {TVysledky::StranaVypocet, TVysledky::StranaVykaz, TVysledky::StranaBPEJ}) {
+        SCOPED_TRACE(Strana);
+        Okno.UkazStranu(Strana);
+        Okno.AktGrid->Tabulka().PridejRadky(5);
+        Okno.AktGrid->Tabulka().NastavText(0, 0, QStringLiteral("12/1"));
+        Okno.AktGrid->Tabulka().KonecForm = 5;
+        TGridGrafika Grafika(Okno);
+        TNahled Nahled;
+        Nahled.resize(900, 700);
+        Nahled.Grafika = &Grafika;
+        Nahled.show();
+        QApplication::processEvents();
+        Nahled.NastavZoom(200 - Nahled.Zoom);
+        const QImage Obraz = Nahled.PaintBox1->grab().toImage();
+        Nahled.Grafika = nullptr;
+        // The rightmost column of the page that holds anything drawn.
+        int Pravy = -1;
+        for (int x = Obraz.width() - 1; x >= 0 && Pravy < 0; --x)
+            for (int y = 0; y < Obraz.height(); ++y)
+                if (qGray(Obraz.pixel(x, y)) < 128) {
+                    Pravy = x;
+                    break;
+                }
+        ASSERT_GE(Pravy, 0);
+        // Half a millimetre at least between the drawing and the edge of the printable area.
+        EXPECT_LE(Pravy, Obraz.width() - 1 - Nahled.NahKresba.MX(5));
+        // That column is the form's frame, drawn down the rows.
+        int Tmavych = 0;
+        for (int y = 0; y < Obraz.height(); ++y)
+            if (qGray(Obraz.pixel(Pravy, y)) < 128) ++Tmavych;
+        EXPECT_GT(Tmavych, Nahled.NahKresba.MY(150));
+    }
+    ParametryVysledku() = TParametryVysledku();
 }

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 
@@ -283,4 +285,33 @@ TEST(Kresba, ARotatedTextTurnsAboutItsPoint)
     EXPECT_GT(Tmave.height(), 2 * Tmave.width());
     EXPECT_LE(Tmave.bottom(), 250);
     EXPECT_GE(Tmave.left(), 150);
+}
+
+// The forms are laid out for Arial: the surface draws and measures "Arial" in the Arial-metric
+// Liberation Sans that the set-up installs, whatever the machine would make of "Arial" itself
+// (this test also runs where fontconfig knows no Arial and falls back to DejaVu Sans). The font
+// is still reported as asked for; other families are drawn as they are.
+TEST(Kresba, ArialIsDrawnAndMeasuredInTheArialMetricFont)
+{
+    QImage Obraz(400, 100, QImage::Format_RGB32);
+    QPainter P(&Obraz);
+    TKresba K;
+    K.KrCanvas = &P;
+    K.NastavRozl(&Obraz, 100);
+    K.FontUdaje = QFont(QStringLiteral("Arial"));
+    K.NastavFont(TTypKresby::Udaje);
+    K.NastavFontVyska(25);
+    EXPECT_EQ(K.Pismo().family(), QStringLiteral("Arial"));
+    EXPECT_EQ(QFontInfo(P.font()).family(), QStringLiteral("Liberation Sans"));
+    QFont Liberation(QStringLiteral("Liberation Sans"));
+    Liberation.setPixelSize(K.Pismo().pixelSize());
+    const QString Text = QStringLiteral("1234567.35 orná půda");
+    EXPECT_EQ(K.TextSirka(Text), QFontMetrics(Liberation, &Obraz).horizontalAdvance(Text));
+    K.NastavTypKresby(TTypKresby::Tluste);
+    EXPECT_TRUE(QFontInfo(P.font()).bold());
+    EXPECT_EQ(QFontInfo(P.font()).family(), QStringLiteral("Liberation Sans"));
+
+    K.FontUdaje = QFont(QStringLiteral("DejaVu Serif"));
+    K.NastavFont(TTypKresby::Udaje);
+    EXPECT_EQ(QFontInfo(P.font()).family(), QStringLiteral("DejaVu Serif"));
 }

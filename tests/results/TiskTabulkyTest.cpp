@@ -58,6 +58,14 @@ protected:
             if (t.Text.startsWith(u'r')) Cisla.append(t.Text.mid(1).toInt());
         return Cisla;
     }
+    // Width of a drawn text in the font it was drawn in.
+    int SirkaNakreslene(const TZaznamTextu& t)
+    {
+        QFont Pismo = K.Pismo();
+        Pismo.setPixelSize(-t.Vyska);
+        K.NastavPismo(Pismo);
+        return K.TextSirka(t.Text);
+    }
     QList<int> AutomatickeKonce() const
     {
         QList<int> Konce;
@@ -648,4 +656,150 @@ TEST_F(TiskTabulky, TheLayoutOptionsGoIntoTheSurfaceAndTheTable)
         EXPECT_EQ(t.VykrLinie, p.VykrLinie) << p.Nazev;
     }
     TKresba::NastavZdrojPapiru(nullptr);
+}
+
+// A text too wide for its cell runs on only into the empty cells to its right, up to the last
+// column: where a neighbour holds text, or the row ends, it is drawn smaller, so that it never
+// lies over the neighbour's text nor beyond the form.
+TEST_F(TiskTabulky, ATooWideTextRunsOnOnlyIntoEmptyCellsAndIsDrawnSmallerWhereTheyEnd)
+{
+    struct Pripad
+    {
+        const char* Nazev;
+        int Sloupec; // the cell of the too-wide text
+        int Soused;  // a neighbour that holds text, -1 none
+        int Konec;   // where the text must end (0.1 mm), the right edge of the cells it may use
+        bool Mensi;  // drawn smaller than the data font
+    };
+    const QList<int> X = {0, 125, 340, 485, 610, 825, 970, 1115, 1195, 1315, 1440, 1545, 1760, 1860};
+    const Pripad Pripady[] = {
+        {"the next cell holds the footnote mark", 0, 1, 125, true},
+        {"two empty cells, then text", 0, 3, 485, false},
+        {"nothing beside it", 0, -1, 1860, false},
+        {"the last column", 12, -1, 1860, true},
+    };
+    const QString Text = QStringLiteral("987654321EN");
+    for (const Pripad& p : Pripady) {
+        SCOPED_TRACE(p.Nazev);
+        Priprav(DefTabVyk(), 1, 40, 20);
+        for (int c = 0; c < T.Tabulka().ColCount(); ++c)
+            T.Tabulka().NastavText(c, 0, QString());
+        T.Tabulka().NastavText(p.Sloupec, 0, Text);
+        if (p.Soused >= 0) T.Tabulka().NastavText(p.Soused, 0, QStringLiteral("*4) 1234"));
+        K.Vymaz();
+        const int Levy = X[p.Sloupec];
+        T.VykresliBunku(K, QRect(Levy, 240, X[p.Sloupec + 1] - Levy, 40), p.Sloupec, 0);
+        // The font of the table is back for the next cell.
+        EXPECT_EQ(K.FontVyska(), -K.MY(28));
+        const QList<TZaznamTextu> Nalezene = K.Najdi(Text);
+        ASSERT_EQ(Nalezene.size(), 1);
+        const TZaznamTextu& t = Nalezene.first();
+        EXPECT_EQ(t.Zarovnani, TKresba::ZarVlevo);
+        EXPECT_EQ(t.Vyska != -K.MY(28), p.Mensi) << t.Vyska;
+        // Measured in the font it was drawn in, it ends before the edge, half an "X" inside.
+        const int Okraj = K.TextSirka(QStringLiteral("X")) / 2;
+        EXPECT_EQ(t.X, Levy + Okraj);
+        EXPECT_LE(t.X + SirkaNakreslene(t), p.Konec - Okraj);
+        // The text of a smaller font still stands in the middle of its row.
+        if (p.Mensi) {
+            EXPECT_EQ(t.Y, 240 + (40 - K.TextVyska(Text)) / 2);
+        }
+    }
+}
+
+// The statement's land-type and building-type columns are narrow: they show the short names of
+// the code lists, whether a cell holds a code or a full name, and a use on a line of its own.
+TEST_F(TiskTabulky, LandAndBuildingTypesShowTheShortNamesOfTheirColumns)
+{
+    struct Pripad
+    {
+        const char* Text;
+        QStringList Texty;
+    };
+    const Pripad Pripady[] = {
+        {"zastavěná plocha a nádvoří", {"zast. pl."}},
+        {"Trvalý  travní porost", {"travní p."}},
+        {"13/společný dvůr", {"zast. pl.", "společný dvůr"}},
+        {"ostatní plocha/ostatní komunikace", {"ostat. pl.", "ostat.komunikace"}},
+        {"rozestavěná budova/rodinný dům", {"rozestav.", "rod.dům"}},
+        {"budova bez čísla popisného nebo evidenčního", {"bez čp/če"}},
+        {"bez čp/če/garáž", {"bez čp/če", "garáž"}},
+        {"stavba bez čp/če u garáží", {"stavba bez čp/če u garáží"}},
+        {"zahrada", {"zahrada"}},
+        {"louka u potoka", {"louka u potoka"}},
+    };
+    for (const Pripad& p : Pripady) {
+        SCOPED_TRACE(p.Text);
+        EXPECT_EQ(ZobrazenyDruh(QString::fromUtf8(p.Text)), p.Texty.join(u'/'));
+        Priprav(DefTabVyk(), 1, 40, 20);
+        for (int c = 0; c < T.Tabulka().ColCount(); ++c)
+            T.Tabulka().NastavText(c, 0, QString());
+        T.Tabulka().NastavText(0, 0, QStringLiteral("13"));
+        T.Tabulka().NastavText(3, 0, QStringLiteral("13/1"));
+        T.Tabulka().NastavText(5, 0, QString::fromUtf8(p.Text));
+        T.Tabulka().NastavText(6, 0, QStringLiteral("0"));
+        T.Tabulka().KonecForm = 1;
+        K.Vymaz();
+        T.VykresliBunku(K, QRect(825, 240, 145, 40), 5, 0);
+        QStringList Texty;
+        for (const TZaznamTextu& t : K.Texty) {
+            Texty.append(t.Text);
+            // Each line within the cell: a name centred, a text of no code list from the left.
+            const int w = SirkaNakreslene(t);
+            const int Levy = (t.Zarovnani & TKresba::ZarStred) == TKresba::ZarStred ? t.X - w / 2 : t.X;
+            EXPECT_GE(Levy, 825) << t.Text.toStdString();
+            EXPECT_LE(Levy + w, 970) << t.Text.toStdString();
+        }
+        EXPECT_EQ(Texty, p.Texty);
+    }
+}
+
+// A part designation above a parcel number keeps to its cell.
+TEST_F(TiskTabulky, APartDesignationTooWideForItsCellIsDrawnSmaller)
+{
+    Priprav(DefTabVyp(), 1, 98, 25);
+    T.Tabulka().NastavText(0, 0, QString());
+    T.Tabulka().NastavText(4, 0, QStringLiteral("díl \"12\" do//123/4"));
+    T.VykresliBunku(K, QRect(540, 420, 140, 98), 4, 0);
+    ASSERT_EQ(K.Texty.size(), 2);
+    const TZaznamTextu& Dil = K.Texty[0];
+    EXPECT_EQ(Dil.Text, QStringLiteral("díl \"12\" do"));
+    EXPECT_EQ(Dil.X, 610);
+    const int Okraj = K.TextSirka(QStringLiteral("X"));
+    EXPECT_LE(SirkaNakreslene(Dil), 140 - Okraj);
+    EXPECT_EQ(K.Texty[1].Vyska, -K.MY(35));
+}
+
+// A table that would run past the printer's printable area at its margin moves left, to end
+// 1 mm inside it; one that fits stays at its margin; none moves past the area's left edge.
+TEST_F(TiskTabulky, ATableWiderThanTheRoomRightOfItsMarginMovesOntoThePrintableArea)
+{
+    struct Pripad
+    {
+        const char* Nazev;
+        const TDefTab& Def;
+        TPapir Papir;
+        int OkrajX; // taken from the layout, from the printable area's left edge
+        int Ocekavany;
+    };
+    const TPapir A4Virtualni{2100, 2970, 35, 35, 2029, 2899};
+    const Pripad Pripady[] = {
+        {"computation, 10 mm on the virtual A4 printer", DefTabVyp(), A4Virtualni, 100 - 35,
+         2029 - 2000 - 10},
+        {"statement fits", DefTabVyk(), A4Virtualni, 120 - 35, 120 - 35},
+        {"BPEJ fits", DefTabBPEJ(), A4Virtualni, 120 - 35, 120 - 35},
+        {"BPEJ at a wide margin", DefTabBPEJ(), A4Virtualni, 300, 2029 - 1860 - 10},
+        {"A4 without offsets", DefTabVyp(), TPapir{}, 100, 2100 - 2000 - 10},
+        {"a margin inside the offsets stays", DefTabVyp(), TPapir{2100, 2970, 35, 35, 2029, 2899}, -20, -20},
+        {"no room at all", DefTabVyp(), TPapir{1480, 2100, 40, 40, 1400, 2020}, 60, 0},
+    };
+    for (const Pripad& p : Pripady) {
+        SCOPED_TRACE(p.Nazev);
+        T.Tabulka().NastavDefTab(p.Def);
+        TKresba k;
+        k.Papir = p.Papir;
+        k.OkrajX = p.OkrajX;
+        T.UmistiNaPapir(k);
+        EXPECT_EQ(k.OkrajX, p.Ocekavany);
+    }
 }
