@@ -92,10 +92,9 @@ QByteArray NovyIdentifikator(QByteArrayView hodnota, int kopie)
 
 int Zvetsi(int n, const QString& vstup, const QString& vystup)
 {
-    QString chyba;
-    const auto zdroj = OtevriZdrojVFK(vstup, chyba);
-    if (!zdroj) {
-        std::fprintf(stderr, "%s: %s\n", qUtf8Printable(vstup), qUtf8Printable(chyba));
+    std::unique_ptr<TZdrojVFK> zdroj;
+    if (const TVysledekSouboru v = OtevriZdrojVFK(vstup, zdroj); !v.Uspech()) {
+        std::fprintf(stderr, "%s\n", qUtf8Printable(v.Zprava));
         return 1;
     }
     QFile cil(vystup);

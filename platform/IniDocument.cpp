@@ -24,11 +24,13 @@ IniDocument IniDocument::parse(QByteArrayView data, TextEncoding encoding)
     Section* current = nullptr;
     qsizetype pos = 0;
     while (pos < data.size()) {
-        qsizetype end = data.indexOf('\n', pos);
-        if (end < 0) end = data.size();
-        QByteArrayView raw = data.sliced(pos, end - pos);
+        // A line ends with CR LF, LF or CR alone (files of old Macintosh editors).
+        qsizetype end = pos;
+        while (end < data.size() && data[end] != '\n' && data[end] != '\r')
+            ++end;
+        const QByteArrayView raw = data.sliced(pos, end - pos);
         pos = end + 1;
-        if (raw.endsWith('\r')) raw.chop(1);
+        if (end + 1 < data.size() && data[end] == '\r' && data[end + 1] == '\n') ++pos;
         const QString line = decode(raw, encoding);
         const QString trimmed = line.trimmed();
         if (trimmed.isEmpty() || trimmed.startsWith(QLatin1Char(';'))) continue;

@@ -1,6 +1,7 @@
 #pragma once
 // The one INI engine of the program: sections of key=value lines, names compared without
-// regard to letter case, values kept as raw text, CR LF line ends on write.
+// regard to letter case, values kept as raw text, CR LF line ends on write; CR LF, LF and
+// CR alone all end a line on read.
 
 #include <QByteArray>
 #include <QHash>

@@ -39,6 +39,33 @@ TEST(IniDocument, ReadsLfFilesCommentsAndJunk)
     EXPECT_FALSE(doc.value(QStringLiteral("S"), QStringLiteral("loose")).has_value());
 }
 
+TEST(IniDocument, EveryKindOfLineEndEndsALine)
+{
+    struct Pripad
+    {
+        const char* nazev;
+        QByteArray text;
+    };
+    const Pripad pripady[] = {
+        {"CR LF", "[Kvz]\r\nLeva=10\r\nHorni=20\r\n\r\n[PRG]\r\nStaryINI=\r\n"},
+        {"LF", "[Kvz]\nLeva=10\nHorni=20\n\n[PRG]\nStaryINI=\n"},
+        {"CR alone", "[Kvz]\rLeva=10\rHorni=20\r\r[PRG]\rStaryINI="},
+        {"mixed", "[Kvz]\rLeva=10\nHorni=20\r\n\r[PRG]\n\rStaryINI=\r"},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        for (const TextEncoding kodovani : {TextEncoding::Utf8, TextEncoding::Ansi}) {
+            const IniDocument doc = IniDocument::parse(p.text, kodovani);
+            EXPECT_EQ(doc.sections(), (QStringList{QStringLiteral("Kvz"), QStringLiteral("PRG")}));
+            EXPECT_EQ(doc.keys(QStringLiteral("Kvz")),
+                      (QStringList{QStringLiteral("Leva"), QStringLiteral("Horni")}));
+            EXPECT_EQ(doc.value(QStringLiteral("Kvz"), QStringLiteral("Leva")), QStringLiteral("10"));
+            EXPECT_EQ(doc.value(QStringLiteral("Kvz"), QStringLiteral("Horni")), QStringLiteral("20"));
+            EXPECT_EQ(doc.value(QStringLiteral("PRG"), QStringLiteral("StaryINI")), QString());
+        }
+    }
+}
+
 TEST(IniDocument, EncodingsOfTheTwoKindsOfFile)
 {
     IniDocument doc;
