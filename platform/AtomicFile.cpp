@@ -1,5 +1,7 @@
 #include "platform/AtomicFile.h"
 
+#include "platform/RegularFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -79,6 +81,8 @@ bool AtomicFile::open(OpenMode mode)
     struct stat target;
     const bool exists = ::stat(native(m_path).constData(), &target) == 0;
     if (exists && S_ISDIR(target.st_mode)) return failErrno(EISDIR);
+    // A pipe or a device (also behind a link) is never replaced by a file.
+    if (exists && !S_ISREG(target.st_mode)) return fail(notARegularFileText());
     if (exists && m_existing == Existing::Keep) return failErrno(EEXIST);
 
     // Only the owner can see the file while it is written; its final mode is set at the end.

@@ -56,7 +56,14 @@ private:
     {
         QString name;
         QList<Entry> entries;
-        QHash<QString, qsizetype> index; // folded key → entry
+        // Folded key → entry, only for a section of many keys: a file of many small sections
+        // (the cells of a results file) would spend most of its memory on the indexes.
+        QHash<QString, qsizetype> index;
+
+        // The entry of the key, -1 when there is none.
+        qsizetype find(const QString& key) const;
+        void append(const QString& key, const QString& value);
+        void reindex();
         friend bool operator==(const Section& a, const Section& b)
         {
             return a.name == b.name && a.entries == b.entries;

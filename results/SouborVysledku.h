@@ -35,9 +35,10 @@ struct TTabulkySouboru
 inline constexpr int VerzeSouboruVysledku = 1;
 // More rows than this is a damaged file, not a table of a plan.
 inline constexpr int MaxRadkuSouboruVysledku = 100000;
-// A larger file is not read: its cells would take many times its size in memory. A plan at
-// the row limit above with every cell of its rows filled stays well below it.
-inline constexpr qint64 MaxVelikostSouboruVysledku = qint64(64) * 1024 * 1024;
+// A larger file is not read: its cells take up to twenty times their size in memory, so the
+// bound keeps a damaged or foreign file below the memory the job reader may take. It holds
+// some 750,000 cells, a table at the row limit above.
+inline constexpr qint64 MaxVelikostSouboruVysledku = qint64(32) * 1024 * 1024;
 
 // The whole file as it is written.
 QByteArray TextSouboruVysledku(const TTabulkySouboru& Tabulky, const TPopPol& PopPol);

@@ -151,3 +151,36 @@ TEST(AtomicFile, ALinkStaysAndWhatIsNotCommittedIsGone)
     EXPECT_EQ(QDir(d.path()).entryList(QDir::Files | QDir::Hidden),
               QStringList({QStringLiteral("cil.kvz"), QStringLiteral("odkaz.kvz")}));
 }
+
+TEST(AtomicFile, NeverReplacesWhatIsNotARegularFile)
+{
+    struct Pripad
+    {
+        const char* nazev;
+        std::function<bool(const QString&)> priprav; // puts the thing in the way at the path
+    };
+    const Pripad pripady[] = {
+        {"a pipe", [](const QString& c) { return ::mkfifo(QFile::encodeName(c).constData(), 0600) == 0; }},
+        {"a link to a pipe",
+         [](const QString& c) {
+             const QString roura = c + QStringLiteral(".roura");
+             return ::mkfifo(QFile::encodeName(roura).constData(), 0600) == 0 && QFile::link(roura, c);
+         }},
+        {"a folder", [](const QString& c) { return QDir().mkdir(c); }},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        QTemporaryDir d;
+        const QString cesta = d.filePath(QStringLiteral("Katimor.ini"));
+        ASSERT_TRUE(p.priprav(cesta));
+        const QFileInfo pred(cesta);
+        EXPECT_FALSE(platform::writeFileAtomically(cesta, "[Kvz]\r\n").isEmpty());
+        const QFileInfo po(cesta);
+        EXPECT_EQ(po.isSymLink(), pred.isSymLink());
+        EXPECT_FALSE(po.isFile());
+        QStringList zbyle =
+            QDir(d.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        zbyle.removeAll(QStringLiteral("Katimor.ini.roura"));
+        EXPECT_EQ(zbyle, QStringList{QStringLiteral("Katimor.ini")});
+    }
+}

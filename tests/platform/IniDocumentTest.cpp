@@ -66,6 +66,34 @@ TEST(IniDocument, EveryKindOfLineEndEndsALine)
     }
 }
 
+TEST(IniDocument, SectionsOfFewAndOfManyKeysFindThemWhateverTheLetterCase)
+{
+    for (const int pocet : {1, 16, 17, 40}) {
+        SCOPED_TRACE(pocet);
+        QByteArray text = "[Sekce]\r\n";
+        for (int i = 0; i < pocet; ++i)
+            text += "Klic" + QByteArray::number(i) + "=" + QByteArray::number(i) + "\r\n";
+        text += "klic0=opakovany\r\n";
+        IniDocument doc = IniDocument::parse(text, TextEncoding::Ansi);
+        EXPECT_EQ(doc.keys(QStringLiteral("sekce")).size(), pocet);
+        EXPECT_EQ(doc.value(QStringLiteral("SEKCE"), QStringLiteral("KLIC0")), QStringLiteral("opakovany"));
+        for (int i = 1; i < pocet; ++i)
+            EXPECT_EQ(doc.value(QStringLiteral("Sekce"), QStringLiteral("kLiC%1").arg(i)),
+                      QString::number(i));
+        doc.setValue(QStringLiteral("sekce"), QStringLiteral("KLIC%1").arg(pocet - 1),
+                     QStringLiteral("zmena"));
+        ASSERT_TRUE(doc.removeKey(QStringLiteral("Sekce"), QStringLiteral("klic0")));
+        EXPECT_FALSE(doc.hasKey(QStringLiteral("Sekce"), QStringLiteral("Klic0")));
+        EXPECT_EQ(doc.keys(QStringLiteral("Sekce")).size(), pocet - 1);
+        if (pocet > 1) {
+            EXPECT_EQ(doc.value(QStringLiteral("Sekce"), QStringLiteral("Klic%1").arg(pocet - 1)),
+                      QStringLiteral("zmena"));
+        }
+        doc.setValue(QStringLiteral("Sekce"), QStringLiteral("Novy"), QStringLiteral("n"));
+        EXPECT_EQ(doc.value(QStringLiteral("sekce"), QStringLiteral("NOVY")), QStringLiteral("n"));
+    }
+}
+
 TEST(IniDocument, EncodingsOfTheTwoKindsOfFile)
 {
     IniDocument doc;
