@@ -111,27 +111,35 @@ bool AtomicFile::open(OpenMode mode)
 qint64 AtomicFile::writeData(const char* data, qint64 len)
 {
     if (m_failed || m_fd < 0) return -1;
-    m_buffer.append(data, len);
-    m_end = std::max(m_end, m_bufferPos + m_buffer.size());
-    if (m_buffer.size() >= BufferSize && !flushBuffer()) return -1;
+    m_end = std::max(m_end, m_bufferPos + m_buffer.size() + len);
+    if (m_buffer.size() + len < BufferSize) {
+        m_buffer.append(data, qsizetype(len));
+        return len;
+    }
+    // A large write goes to the file as it is, without a copy in the buffer.
+    if (!flushBuffer() || !writeAll(data, qsizetype(len))) return -1;
+    m_bufferPos += len;
     return len;
 }
 
 bool AtomicFile::flushBuffer()
 {
-    if (m_failed) return false;
-    const char* p = m_buffer.constData();
-    qsizetype left = m_buffer.size();
-    while (left > 0) {
-        const ssize_t n = ::write(m_fd, p, std::size_t(left));
+    if (m_failed || !writeAll(m_buffer.constData(), m_buffer.size())) return false;
+    m_bufferPos += m_buffer.size();
+    m_buffer.clear();
+    return true;
+}
+
+bool AtomicFile::writeAll(const char* data, qsizetype len)
+{
+    while (len > 0) {
+        const ssize_t n = ::write(m_fd, data, std::size_t(len));
         if (n < 0 && errno == EINTR) continue;
         // A file that takes no byte more is full.
         if (n <= 0) return failErrno(n < 0 ? errno : ENOSPC);
-        p += n;
-        left -= n;
+        data += n;
+        len -= n;
     }
-    m_bufferPos += m_buffer.size();
-    m_buffer.clear();
     return true;
 }
 

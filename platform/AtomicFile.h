@@ -58,6 +58,7 @@ protected:
 
 private:
     bool flushBuffer();
+    bool writeAll(const char* data, qsizetype len);
     bool fail(const QString& reason);
     bool failErrno(int error);
     void closeAndRemove();

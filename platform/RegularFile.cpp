@@ -62,7 +62,6 @@ QString openRegularFile(QFile& file, const QString& path, qint64 maxSize)
     QString error;
     const int fd = openRegularFileDescriptor(path, maxSize, error);
     if (fd < 0) return error;
-    file.setFileName(path);
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
         return file.errorString();

@@ -23,7 +23,8 @@ QString fileTooLargeText();
 // An open descriptor of the regular file at path, or -1 with the error in error; the caller
 // closes it.
 int openRegularFileDescriptor(const QString& path, qint64 maxSize, QString& error);
-// Opens file (read only) on the regular file at path; fileName() stays path.
+// Opens file (read only) on the regular file at path. The file is opened by its descriptor,
+// so fileName() is empty afterwards.
 QString openRegularFile(QFile& file, const QString& path, qint64 maxSize);
 // The whole regular file; a file that grows past maxSize while it is read is refused too.
 QString readRegularFile(const QString& path, qint64 maxSize, QByteArray& data);
