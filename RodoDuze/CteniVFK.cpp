@@ -3,13 +3,16 @@
 #include "RodoDuze/StringParser.h"
 #include "document/KodovaStranka.h"
 #include "platform/AnsiCodePage.h"
+#include "platform/RegularFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <zip.h>
 
 #include <cstring>
+#include <unistd.h>
 
 EVadnyRadekVFK::EVadnyRadekVFK(qint64 CisloRadku, const QString& Duvod)
     : std::runtime_error(Duvod.toStdString()), m_cisloRadku(CisloRadku), m_duvod(Duvod)
@@ -23,9 +26,11 @@ namespace {
 class TZdrojSoubor : public TZdrojVFK
 {
 public:
-    explicit TZdrojSoubor(const QString& jmeno) : m_soubor(jmeno) {}
-    bool Otevri() { return m_soubor.open(QIODevice::ReadOnly); }
-    QString Chyba() const { return m_soubor.errorString(); }
+    // An error text, empty when open.
+    QString Otevri(const QString& jmeno)
+    {
+        return platform::openRegularFile(m_soubor, jmeno, platform::NoSizeLimit);
+    }
     qint64 Cti(char* kam, qint64 kolik) override { return m_soubor.read(kam, kolik); }
     qint64 Velikost() const override { return m_soubor.size(); }
 
@@ -47,9 +52,13 @@ class TZdrojZip : public TZdrojVFK
 public:
     bool Otevri(const QString& jmeno, QString& chyba)
     {
+        const int fd = platform::openRegularFileDescriptor(jmeno, platform::NoSizeLimit, chyba);
+        if (fd < 0) return false;
         int kod = 0;
-        m_archiv.reset(zip_open(QFile::encodeName(jmeno).constData(), ZIP_RDONLY, &kod));
+        // The archive takes the descriptor over when it opens.
+        m_archiv.reset(zip_fdopen(fd, ZIP_RDONLY, &kod));
         if (!m_archiv) {
+            ::close(fd);
             zip_error_t z;
             zip_error_init_with_code(&z, kod);
             chyba = QString::fromUtf8(zip_error_strerror(&z));
@@ -86,19 +95,20 @@ private:
 
 } // namespace
 
-std::unique_ptr<TZdrojVFK> OtevriZdrojVFK(const QString& JmenoVFK, QString& Chyba)
+TVysledekSouboru OtevriZdrojVFK(const QString& JmenoVFK, std::unique_ptr<TZdrojVFK>& Zdroj)
 {
+    Zdroj.reset();
+    QString chyba;
     if (QFileInfo(JmenoVFK).suffix().compare(QLatin1String("zip"), Qt::CaseInsensitive) == 0) {
-        auto zdroj = std::make_unique<TZdrojZip>();
-        if (!zdroj->Otevri(JmenoVFK, Chyba)) return nullptr;
-        return zdroj;
+        auto zip = std::make_unique<TZdrojZip>();
+        if (zip->Otevri(JmenoVFK, chyba)) Zdroj = std::move(zip);
+    } else {
+        auto soubor = std::make_unique<TZdrojSoubor>();
+        chyba = soubor->Otevri(JmenoVFK);
+        if (chyba.isEmpty()) Zdroj = std::move(soubor);
     }
-    auto zdroj = std::make_unique<TZdrojSoubor>(JmenoVFK);
-    if (!zdroj->Otevri()) {
-        Chyba = zdroj->Chyba();
-        return nullptr;
-    }
-    return zdroj;
+    if (Zdroj) return {};
+    return {QDir::toNativeSeparators(JmenoVFK) + QStringLiteral(": ") + chyba};
 }
 
 qint64 TZdrojVFKPamet::Cti(char* kam, qint64 kolik)

@@ -3,6 +3,8 @@
 // a ZIP archive, physical and logical lines (continuations joined), the fields of a line and
 // their conversion from the file's code page to UTF-8. Nothing here holds the whole file.
 
+#include "document/VysledekSouboru.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QList>
@@ -45,8 +47,9 @@ public:
 };
 
 // The file itself, or for a name ending ".zip" (any letter case) the archive's first entry,
-// read straight out of the archive. Null with `Chyba` set when it cannot be opened.
-std::unique_ptr<TZdrojVFK> OtevriZdrojVFK(const QString& JmenoVFK, QString& Chyba);
+// read straight out of the archive, into Zdroj. Only a regular file is opened, without
+// waiting; the result names the file and what is wrong, and Zdroj is then null.
+TVysledekSouboru OtevriZdrojVFK(const QString& JmenoVFK, std::unique_ptr<TZdrojVFK>& Zdroj);
 
 // Bytes held in memory (tests, fuzzing, generated files).
 class TZdrojVFKPamet : public TZdrojVFK

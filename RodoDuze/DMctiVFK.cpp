@@ -753,13 +753,11 @@ void TDMctiVFK::CtiVFK(QString& JmenoVFK, QString& JmenoDB3)
     const QString neniVFK = QStringLiteral("Soubor ") + soubor + QStringLiteral(" neobsahuje data VFK.") +
                             CR + QStringLiteral("Jedná se pravděpodobně o nějaký jiný typ souboru.");
     const bool jeZip = QFileInfo(JmenoVFK).suffix().compare(QLatin1String("zip"), Qt::CaseInsensitive) == 0;
-    QString chyba;
     const auto otevri = [&]() {
-        auto zdroj = OtevriZdrojVFK(JmenoVFK, chyba);
-        if (!zdroj) {
+        std::unique_ptr<TZdrojVFK> zdroj;
+        if (const TVysledekSouboru v = OtevriZdrojVFK(JmenoVFK, zdroj); !v.Uspech())
             selhalo(jeZip ? TVysledek::Odmitnuto : TVysledek::Chyba,
-                    jeZip ? neniVFK : chybaNacteni + CR + soubor + QStringLiteral(": ") + chyba);
-        }
+                    jeZip ? neniVFK : chybaNacteni + CR + v.Zprava);
         return zdroj;
     };
 

@@ -1,11 +1,15 @@
 #include "RodoDuze/PageProducer.h"
 
 #include "RodoDuze/ISKNChyba.h"
+#include "platform/RegularFile.h"
 
 #include <QDir>
 #include <QFile>
 
 namespace {
+
+// A page template larger than this is not one of the shipped pages.
+constexpr qint64 MaxVelikostSablony = qint64(4) * 1024 * 1024;
 
 bool JeMezera(QChar c)
 {
@@ -122,11 +126,12 @@ QString TPageProducer::Expand(const QString& Text, const TObsluhaTagu& Obsluha)
 
 QString TPageProducer::NactiSoubor(const QString& Soubor)
 {
-    QFile f(Soubor);
-    if (!f.open(QIODevice::ReadOnly))
+    // Shipped pages of a few kilobytes; only a regular file, never a pipe that would block.
+    QByteArray data;
+    if (!platform::readRegularFile(Soubor, MaxVelikostSablony, data).isEmpty())
         throw EISKNChyba(QStringLiteral("CHYBA: soubor šablony \"%1\" nelze otevřít.")
                              .arg(QDir::toNativeSeparators(Soubor)));
-    return QString::fromUtf8(f.readAll());
+    return QString::fromUtf8(data);
 }
 
 QString TPageProducer::Sablona() const

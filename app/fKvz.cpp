@@ -11,19 +11,20 @@
 #include "app/fVstData.h"
 #include "document/BehVypoctu.h"
 #include "document/Nastaveni.h"
-#include "document/ui/NastaveniOkna.h"
 #include "document/Sdilene.h"
 #include "document/Soubor.h"
 #include "document/Systemove.h"
 #include "document/VypisTabulky.h"
+#include "document/ui/NastaveniOkna.h"
 #include "document/ui/fOdchyl.h"
+#include "platform/AtomicFile.h"
 #include "platform/MessageBox.h"
 #include "platform/Napoveda.h"
 #include "platform/PrivateFolder.h"
-#include "platform/ui/Tiskarna.h"
 #include "platform/UiNotify.h"
-#include "results/ui/MujGrid.h"
+#include "platform/ui/Tiskarna.h"
 #include "results/ParametryVysledku.h"
+#include "results/ui/MujGrid.h"
 #include "results/ui/fVysledky.h"
 
 #include <QAbstractEventDispatcher>
@@ -40,7 +41,6 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QResizeEvent>
-#include <QSaveFile>
 #include <QScreen>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -862,8 +862,7 @@ bool TMainForm::VypoctiDoSouboru(const QString& Soubor)
     const QString text = VypisTabulky(Vysledky->GridVypocet->Tabulka(), QStringLiteral("Vyp")) +
                          VypisTabulky(Vysledky->GridVykaz->Tabulka(), QStringLiteral("Vyk")) +
                          VypisTabulky(Vysledky->GridBPEJ->Tabulka(), QStringLiteral("BPEJ"));
-    QSaveFile f(Soubor);
-    if (!f.open(QIODevice::WriteOnly) || f.write(text.toUtf8()) < 0 || !f.commit()) return false;
+    if (!platform::writeFileAtomically(Soubor, text.toUtf8()).isEmpty()) return false;
     VysledkyZmeneny = false;
     return true;
 }

@@ -63,12 +63,12 @@ int main(int argc, char** argv)
     TVystup Vystup;
     bench::NaplnVypocet(Vypocet, Vystup, Argumenty.Radku, false);
     // The computation's template, when the build has put the template files beside the bench.
-    try {
-        const auto Sablony = NactiFormulare(QCoreApplication::applicationDirPath(), 2);
+    QList<std::shared_ptr<TFormular>> Sablony;
+    if (const TVysledekSouboru Cteni = NactiFormulare(QCoreApplication::applicationDirPath(), 2, Sablony);
+        Cteni.Uspech())
         Vypocet.Formular = Sablony.at(1);
-    } catch (const std::exception& Chyba) {
-        std::fprintf(stderr, "without templates: %s\n", Chyba.what());
-    }
+    else
+        std::fprintf(stderr, "without templates: %s\n", qPrintable(Cteni.Zprava));
     TTabulkaGrafika Grafika(Vypocet);
 
     // The document is not handed to a viewer.

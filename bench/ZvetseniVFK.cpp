@@ -2,7 +2,8 @@
 
 #include "RodoDuze/CteniVFK.h"
 
-#include <QFile>
+#include "platform/AtomicFile.h"
+
 #include <QList>
 #include <QPair>
 
@@ -50,8 +51,11 @@ QByteArray NovyIdentifikator(QByteArrayView hodnota, int kopie)
 // The file's code page, which decides how long the continuation marker is.
 TypKodovaniVFK Kodovani(const QString& vstup, QString& chyba)
 {
-    const auto zdroj = OtevriZdrojVFK(vstup, chyba);
-    if (!zdroj) return TypKodovaniVFK::tkUndef;
+    std::unique_ptr<TZdrojVFK> zdroj;
+    if (const TVysledekSouboru v = OtevriZdrojVFK(vstup, zdroj); !v.Uspech()) {
+        chyba = v.Zprava;
+        return TypKodovaniVFK::tkUndef;
+    }
     TCteniVFK cteni(*zdroj, 1 << 16);
     return ZjistiKodovaniVFK(cteni);
 }
@@ -62,10 +66,13 @@ qint64 ZvetsiVFK(int N, const QString& Vstup, const QString& Vystup, QString& Ch
 {
     try {
         const TypKodovaniVFK kodovani = Kodovani(Vstup, Chyba);
-        const auto zdroj = OtevriZdrojVFK(Vstup, Chyba);
-        if (!zdroj) return -1;
-        QFile cil(Vystup);
-        if (!cil.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        std::unique_ptr<TZdrojVFK> zdroj;
+        if (const TVysledekSouboru v = OtevriZdrojVFK(Vstup, zdroj); !v.Uspech()) {
+            Chyba = v.Zprava;
+            return -1;
+        }
+        platform::AtomicFile cil(Vystup);
+        if (!cil.open()) {
             Chyba = cil.errorString();
             return -1;
         }
@@ -122,7 +129,7 @@ qint64 ZvetsiVFK(int N, const QString& Vstup, const QString& Vystup, QString& Ch
                 ++radku;
             }
         }
-        if (!zapsano || cil.write(vystupni) != vystupni.size() || !cil.flush()) {
+        if (!zapsano || cil.write(vystupni) != vystupni.size() || !cil.commit()) {
             Chyba = cil.errorString();
             return -1;
         }

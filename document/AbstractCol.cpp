@@ -156,17 +156,24 @@ void TAbstractCol::Uloz(TDisk& D, const QString& Idf) const
 
 bool TAbstractCol::Cti(TDisk& D, const QString& Idf)
 {
-    const std::int32_t n = D.CtiInt(Idf);
+    const bool uplny = !D.Neuplny();
+    const std::optional<std::int32_t> pocet = TextNaInt(D.Cti(Idf));
+    // A count that is no count is damage (a missing one was reported as missing already).
+    if (uplny && !D.Neuplny() && (!pocet || *pocet < 0)) D.OznacChybnyPocet(Idf);
+    const std::int32_t n = qMax(pocet.value_or(0), 0);
     // The clash of Pridej found through a hash of the keys, first row of each key as the
     // walk from the first row would find it, instead of comparing every row per row read.
     QHash<QString, TAbstractRadka*> klice;
-    klice.reserve(m_radky.size() + qMin<qsizetype>(qMax(n, 0), 1 << 16));
+    klice.reserve(m_radky.size() + qMin<qsizetype>(n, 1 << 16));
     for (TAbstractRadka* r : std::as_const(m_radky)) {
         const QString klic = r->DejKlic();
         if (!klice.contains(klic)) klice.insert(klic, r);
     }
-    // The count is not trusted: the rows end where the file does.
-    for (std::int32_t i = 0; i < n; ++i) {
+    const QString idfRadku = std::unique_ptr<TAbstractRadka>(NovyRadek())->IdfBloku();
+    // The count is not trusted: the rows end where the file does, and rows that follow
+    // beyond it are read too, so that a damaged count loses none of them.
+    for (std::int32_t i = 0; i < n || (!idfRadku.isEmpty() && D.DalsiJe(idfRadku)); ++i) {
+        if (i >= n) D.OznacChybnyPocet(Idf);
         std::unique_ptr<TAbstractRadka> radka(NovyRadek());
         if (!radka->Cti(D)) return false;
         const QString klic = radka->DejKlic();

@@ -34,6 +34,9 @@ public:
     virtual QString VratParcCisPos() const { return VratParcCis(); }
     virtual void Uloz(TDisk& D) const;
     virtual bool Cti(TDisk& D);
+    // The key that opens the row's block in the job file ("End" + it closes the block); empty
+    // for a row without one.
+    virtual QString IdfBloku() const { return {}; }
     virtual std::uint8_t VratZpu() const { return 0; }
     virtual std::int32_t VratVym() const { return 0; }
     virtual std::int32_t VratVymInf() const { return 0; }

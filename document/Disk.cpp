@@ -2,9 +2,10 @@
 
 #include "document/KodovaStranka.h"
 #include "platform/AnsiCodePage.h"
+#include "platform/AtomicFile.h"
+#include "platform/RegularFile.h"
 
-#include <QFile>
-#include <QSaveFile>
+#include <QFileDevice>
 
 #include <algorithm>
 #include <charconv>
@@ -117,25 +118,9 @@ TDisk::TDisk(const QString& Jmeno, bool Cteni) : m_cteni(Cteni)
         m_jmeno = Jmeno;
         return;
     }
-    QFile soubor(Jmeno);
-    if (!soubor.open(QIODevice::ReadOnly)) {
-        NastavChybu(static_cast<std::uint16_t>(soubor.error()), soubor.errorString());
-        return;
-    }
-    // A pipe or a device has no size to check; a job file is always a plain file.
-    if (soubor.isSequential()) {
-        NastavChybu(QFileDevice::OpenError, QStringLiteral("Není to soubor."));
-        return;
-    }
-    if (soubor.size() > MaxVelikost) {
-        NastavChybu(QFileDevice::ResourceError, QStringLiteral("Soubor je příliš velký."));
-        return;
-    }
-    m_data = soubor.readAll();
-    if (soubor.error() != QFileDevice::NoError) {
-        NastavChybu(static_cast<std::uint16_t>(soubor.error()), soubor.errorString());
-        m_data.clear();
-    }
+    // Only a regular file: a FIFO or a device would block the reader or never end.
+    const QString chyba = platform::readRegularFile(Jmeno, MaxVelikost, m_data);
+    if (!chyba.isEmpty()) NastavChybu(QFileDevice::OpenError, chyba);
 }
 
 TDisk::TDisk(QByteArray Obsah) : m_data(std::move(Obsah)), m_cteni(true) {}
@@ -154,16 +139,9 @@ bool TDisk::Zavri()
         return m_chyba.isEmpty();
     }
     m_zavreno = true;
-    QSaveFile soubor(m_jmeno);
-    if (!soubor.open(QIODevice::WriteOnly)) {
-        NastavChybu(static_cast<std::uint16_t>(soubor.error()), soubor.errorString());
-        return false;
-    }
-    if (soubor.write(m_data) != m_data.size() || !soubor.commit()) {
-        NastavChybu(static_cast<std::uint16_t>(
-                        soubor.error() != QFileDevice::NoError ? soubor.error() : QFileDevice::WriteError),
-                    soubor.errorString());
-        soubor.cancelWriting();
+    platform::AtomicFile soubor(m_jmeno);
+    if (!soubor.open() || soubor.write(m_data) != m_data.size() || !soubor.commit()) {
+        NastavChybu(QFileDevice::WriteError, soubor.errorString());
         return false;
     }
     return true;
@@ -244,6 +222,21 @@ bool TDisk::Najdi(const QString& Idf)
         m_chybejiciIdf = Idf;
     }
     return false;
+}
+
+bool TDisk::DalsiJe(const QString& Idf) const
+{
+    const QByteArrayView zbytek = QByteArrayView(m_data).sliced(m_pozice);
+    qsizetype kon = zbytek.indexOf('\n');
+    if (kon < 0) kon = zbytek.size();
+    const QByteArrayView radka = zbytek.first(kon);
+    const qsizetype rovna = radka.indexOf('=');
+    return rovna >= 0 && KlicJe(radka.first(rovna), Idf);
+}
+
+void TDisk::OznacChybnyPocet(const QString& Idf)
+{
+    if (m_chybnyPocet.isEmpty()) m_chybnyPocet = Idf;
 }
 
 QByteArrayView TDisk::Hodnota() const

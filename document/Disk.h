@@ -67,6 +67,13 @@ public:
     bool Neuplny() const { return m_neuplny; }
     // The first key that was missing.
     const QString& ChybejiciIdf() const { return m_chybejiciIdf; }
+    // The next line's key is Idf (the line is not read).
+    bool DalsiJe(const QString& Idf) const;
+    // A count under Idf does not match what follows it (not a number, negative, or more
+    // blocks follow than it says): the file is damaged, though nothing is missing.
+    void OznacChybnyPocet(const QString& Idf);
+    // The first such count's key, empty when there was none.
+    const QString& ChybnyPocet() const { return m_chybnyPocet; }
 
 private:
     // Moves to the next line with key Idf; false (at the end) when there is none.
@@ -86,6 +93,7 @@ private:
     QString m_chyba;
     bool m_neuplny = false;
     QString m_chybejiciIdf;
+    QString m_chybnyPocet;
     QString m_hranice;
 };
 

@@ -3,6 +3,7 @@
 #include "platform/IniDocument.h"
 #include "platform/MessageBox.h"
 #include "platform/PrivateFolder.h"
+#include "platform/RegularFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -204,11 +205,8 @@ void PreberStareNastaveni()
     Dotaz.defaultButton = platform::MessageButton::Yes;
 
     if (platform::ask(Dotaz) == platform::MessageButton::Yes) {
-        QFile Soubor(Cesta);
-        if (!Soubor.open(QIODevice::ReadOnly)) return;
-        const QByteArray Data = Soubor.readAll();
-        if (Soubor.error() != QFileDevice::NoError) return;
-        Soubor.close();
+        QByteArray Data;
+        if (!platform::readRegularFile(Cesta, platform::MaxSettingsFileSize, Data).isEmpty()) return;
         const auto Stare = platform::IniDocument::parse(Data, platform::TextEncoding::Ansi);
         for (const QString& Sekce : Stare.sections())
             for (const QString& Polozka : Stare.keys(Sekce))

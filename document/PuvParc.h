@@ -47,6 +47,7 @@ public:
     // Job file (key sequence of the row).
     void Uloz(TDisk& D) const override;
     bool Cti(TDisk& D) override;
+    QString IdfBloku() const override { return QStringLiteral("PuvParc"); }
     // Grid columns, numbered from 1.
     QString PrevodZRecord(int Polozka) const override;
     void PrevodNaRecord(int AktPolozka, const QString& PomStr) override;

@@ -80,7 +80,7 @@ void CtiBPEJ(TDisk& D, TColBPEJ& ColBPEJ)
 
 void TPuvParc::Uloz(TDisk& D) const
 {
-    D.PisInt(QStringLiteral("PuvParc"), 1);
+    D.PisInt(IdfBloku(), 1);
     D.Pis(QStringLiteral("pc"), Data.pc);
     D.PisInt(QStringLiteral("vym"), Data.vym);
     D.PisInt(QStringLiteral("zpu"), Data.zpu);
@@ -98,12 +98,12 @@ void TPuvParc::Uloz(TDisk& D) const
     D.Pis(QStringLiteral("KUc"), Data.CisloKU);
     D.PisInt(QStringLiteral("vbrem"), Data.VBremeno);
     D.Pis(QStringLiteral("Nx"), NxParc ? NxParc->Data.pc.str() : NxZadna);
-    D.PisInt(QStringLiteral("EndPuvParc"), 1);
+    D.PisInt(QStringLiteral("End") + IdfBloku(), 1);
 }
 
 bool TPuvParc::Cti(TDisk& D)
 {
-    if (!CtiZacatek(D, QStringLiteral("PuvParc"))) return false;
+    if (!CtiZacatek(D, IdfBloku())) return false;
     const std::uint16_t v = VerzeCtenychDat;
     ColBPEJ.Vymaz();
     Data.pc = D.Cti(QStringLiteral("pc"));
@@ -136,7 +136,7 @@ bool TPuvParc::Cti(TDisk& D)
     if (v > 20) Data.VBremeno = static_cast<std::uint16_t>(D.CtiInt(QStringLiteral("vbrem")));
     NxParc = nullptr;
     if (v > 21) NxParc = static_cast<TPuvParc*>(HledejCislo(GlobColNxParc, D.Cti(QStringLiteral("Nx"))));
-    D.Cti(QStringLiteral("EndPuvParc"));
+    D.Cti(QStringLiteral("End") + IdfBloku());
     return true;
 }
 
@@ -144,7 +144,7 @@ bool TPuvParc::Cti(TDisk& D)
 
 void TNovParc::Uloz(TDisk& D) const
 {
-    D.PisInt(QStringLiteral("NovParc"), 1);
+    D.PisInt(IdfBloku(), 1);
     D.Pis(QStringLiteral("pc"), Data.pc);
     D.PisInt(QStringLiteral("vym"), Data.vym);
     D.PisInt(QStringLiteral("zpu"), Data.zpu07);
@@ -153,12 +153,12 @@ void TNovParc::Uloz(TDisk& D) const
     D.Pis(QStringLiteral("ts"), Data.TypStav);
     D.PisInt(QStringLiteral("Kod"), Data.kodK);
     D.Pis(QStringLiteral("KUc"), Data.CisloKU);
-    D.PisInt(QStringLiteral("EndNovParc"), 1);
+    D.PisInt(QStringLiteral("End") + IdfBloku(), 1);
 }
 
 bool TNovParc::Cti(TDisk& D)
 {
-    if (!CtiZacatek(D, QStringLiteral("NovParc"))) return false;
+    if (!CtiZacatek(D, IdfBloku())) return false;
     const std::uint16_t v = VerzeCtenychDat;
     Data.pc = D.Cti(QStringLiteral("pc"));
     Data.vym = D.CtiInt(QStringLiteral("vym"));
@@ -171,7 +171,7 @@ bool TNovParc::Cti(TDisk& D)
     Data.kodK =
         v >= 15 ? static_cast<std::uint8_t>(D.CtiInt(QStringLiteral("Kod"))) : KodDleZpusobu(Data.zpu07);
     if (v > 17) Data.CisloKU = D.Cti(QStringLiteral("KUc"));
-    D.Cti(QStringLiteral("EndNovParc"));
+    D.Cti(QStringLiteral("End") + IdfBloku());
     return true;
 }
 
@@ -179,7 +179,7 @@ bool TNovParc::Cti(TDisk& D)
 
 void TDilParc::Uloz(TDisk& D) const
 {
-    D.PisInt(QStringLiteral("DilParc"), 1);
+    D.PisInt(IdfBloku(), 1);
     D.Pis(QStringLiteral("pcNov"), NovParc ? NovParc->Data.pc.str() : QString());
     D.Pis(QStringLiteral("pcPuv"), PuvParc ? PuvParc->Data.pc.str() : QString());
     D.Pis(QStringLiteral("npd"), Data.npd);
@@ -192,12 +192,12 @@ void TDilParc::Uloz(TDisk& D) const
     D.PisInt(QStringLiteral("Kod1"), Data.kodK1);
     D.PisInt(QStringLiteral("Kod2"), Data.kodK2);
     D.Pis(QStringLiteral("pcSou"), SouParc ? SouParc->Data.pc.str() : NeniSoubor);
-    D.PisInt(QStringLiteral("EndDilParc"), 1);
+    D.PisInt(QStringLiteral("End") + IdfBloku(), 1);
 }
 
 bool TDilParc::Cti(TDisk& D)
 {
-    if (!CtiZacatek(D, QStringLiteral("DilParc"))) return false;
+    if (!CtiZacatek(D, IdfBloku())) return false;
     const std::uint16_t v = VerzeCtenychDat;
     const QString npc = D.Cti(QStringLiteral("pcNov"));
     const QString ppc = D.Cti(QStringLiteral("pcPuv"));
@@ -217,7 +217,7 @@ bool TDilParc::Cti(TDisk& D)
         Data.kodK2 = KodDleZpusobu(Data.zpu207);
     }
     const QString soupc = v >= 20 ? D.Cti(QStringLiteral("pcSou")) : NeniSoubor;
-    D.Cti(QStringLiteral("EndDilParc"));
+    D.Cti(QStringLiteral("End") + IdfBloku());
     // Numbers are cut to the width of the field they are searched in.
     NastavPointry(ppc.left(9), npc.left(9), false, soupc.left(9));
     BPEJKontrola();
@@ -228,7 +228,7 @@ bool TDilParc::Cti(TDisk& D)
 
 void TPozParc::Uloz(TDisk& D) const
 {
-    D.PisInt(QStringLiteral("PozParc"), 1);
+    D.PisInt(IdfBloku(), 1);
     D.Pis(QStringLiteral("pc"), Data.pc);
     D.PisInt(QStringLiteral("vym"), Data.vym);
     D.Pis(QStringLiteral("lv"), Data.CisloLV);
@@ -239,12 +239,12 @@ void TPozParc::Uloz(TDisk& D) const
     D.Pis(QStringLiteral("MujOpr"), Data.MujOprTxt);
     D.PisInt(QStringLiteral("Kod"), Data.kodK);
     D.Pis(QStringLiteral("KUc"), Data.CisloKU);
-    D.PisInt(QStringLiteral("EndPozParc"), 1);
+    D.PisInt(QStringLiteral("End") + IdfBloku(), 1);
 }
 
 bool TPozParc::Cti(TDisk& D)
 {
-    if (!CtiZacatek(D, QStringLiteral("PozParc"))) return false;
+    if (!CtiZacatek(D, IdfBloku())) return false;
     const std::uint16_t v = VerzeCtenychDat;
     Data.pc = D.Cti(QStringLiteral("pc"));
     Data.vym = D.CtiInt(QStringLiteral("vym"));
@@ -259,7 +259,7 @@ bool TPozParc::Cti(TDisk& D)
     }
     Data.kodK = v >= 15 ? static_cast<std::uint8_t>(D.CtiInt(QStringLiteral("Kod"))) : 8;
     if (v > 17) Data.CisloKU = D.Cti(QStringLiteral("KUc"));
-    D.Cti(QStringLiteral("EndPozParc"));
+    D.Cti(QStringLiteral("End") + IdfBloku());
     return true;
 }
 
@@ -287,7 +287,7 @@ void TDilPozParc::Uloz(TDisk& D) const
     case TKNTyp::Neni:
         break;
     }
-    D.PisInt(QStringLiteral("DilPozParc"), 1);
+    D.PisInt(IdfBloku(), 1);
     D.Pis(QStringLiteral("cPoz"), PozParc ? PozParc->Data.pc.str() : QString());
     D.Pis(QStringLiteral("cNov"), cNov);
     D.Pis(QStringLiteral("nDil"), nDil);
@@ -302,12 +302,12 @@ void TDilPozParc::Uloz(TDisk& D) const
     UlozBPEJ(D, ColBPEJ);
     D.PisInt(QStringLiteral("Kod1"), Data.kodK1);
     D.PisInt(QStringLiteral("Kod2"), Data.kodK2);
-    D.PisInt(QStringLiteral("EndDilPozParc"), 1);
+    D.PisInt(QStringLiteral("End") + IdfBloku(), 1);
 }
 
 bool TDilPozParc::Cti(TDisk& D)
 {
-    if (!CtiZacatek(D, QStringLiteral("DilPozParc"))) return false;
+    if (!CtiZacatek(D, IdfBloku())) return false;
     const std::uint16_t v = VerzeCtenychDat;
     const QString cPoz = D.Cti(QStringLiteral("cPoz"));
     const QString cNov = D.Cti(QStringLiteral("cNov"));
@@ -332,7 +332,7 @@ bool TDilPozParc::Cti(TDisk& D)
         Data.kodK1 = 8;
         Data.kodK2 = 8;
     }
-    D.Cti(QStringLiteral("EndDilPozParc"));
+    D.Cti(QStringLiteral("End") + IdfBloku());
     NastavPointry(cPoz.left(9), cPuv.left(9), nDil.left(10), cNov.left(9));
     BPEJKontrola();
     return true;
@@ -342,17 +342,17 @@ bool TDilPozParc::Cti(TDisk& D)
 
 void TNabyvatel::Uloz(TDisk& D) const
 {
-    D.PisInt(QStringLiteral("Nabyvatel"), 1);
+    D.PisInt(IdfBloku(), 1);
     D.PisInt(QStringLiteral("Cislo"), Data.Cislo);
     D.Pis(QStringLiteral("udaj"), Data.Udaje);
-    D.PisInt(QStringLiteral("EndNabyvatel"), 1);
+    D.PisInt(QStringLiteral("End") + IdfBloku(), 1);
 }
 
 bool TNabyvatel::Cti(TDisk& D)
 {
-    if (!CtiZacatek(D, QStringLiteral("Nabyvatel"))) return false;
+    if (!CtiZacatek(D, IdfBloku())) return false;
     Data.Cislo = D.CtiInt(QStringLiteral("Cislo"));
     Data.Udaje = D.Cti(QStringLiteral("udaj"));
-    D.Cti(QStringLiteral("EndNabyvatel"));
+    D.Cti(QStringLiteral("End") + IdfBloku());
     return true;
 }

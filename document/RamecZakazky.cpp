@@ -106,7 +106,7 @@ bool CtiZakazku(TDisk& D, TSoubor& Soubor, TRamecZakazky& Ramec)
     if (!TSoubor::CteTabulky(v) || JeStavebniPrvni != stavebniPrvni) Soubor.Serad();
     AktCisloKU = Ramec.CisloKU;
     DataZmenena = false;
-    return tabulky && !D.Neuplny();
+    return tabulky && !D.Neuplny() && D.ChybnyPocet().isEmpty();
 }
 
 TVysledekZakazky UlozZakazku(const QString& Cesta, const TSoubor& Soubor, const TRamecZakazky& Ramec)
@@ -151,11 +151,16 @@ TVysledekZakazky CtiZakazku(const QString& Cesta, TSoubor& Soubor, TRamecZakazky
         vysledek.Zprava = QStringLiteral("Soubor %1 je starší verze dat (%2); jeho tabulky nebyly načteny.")
                               .arg(Nazev(Cesta))
                               .arg(vysledek.Verze);
-    } else if (!uplna) {
+    } else if (!uplna && D.Neuplny()) {
         vysledek.Stav = TStav::Neuplna;
         vysledek.Zprava = QStringLiteral("Soubor %1 je neúplný nebo poškozený: chybí v něm položka „%2“. "
                                          "Co měla obsahovat a co za ní následuje, nebylo načteno.")
                               .arg(Nazev(Cesta), D.ChybejiciIdf());
+    } else if (!uplna) {
+        vysledek.Stav = TStav::Neuplna;
+        vysledek.Zprava = QStringLiteral("Soubor %1 je poškozený: počet „%2“ neodpovídá řádkům, které za ním "
+                                         "následují. Načteny byly všechny řádky, které v souboru jsou.")
+                              .arg(Nazev(Cesta), D.ChybnyPocet());
     }
     return vysledek;
 }

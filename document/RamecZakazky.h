@@ -2,6 +2,8 @@
 // The whole job file: the frame of the input-data window's fields around the document's
 // block, kept as plain data so that a job is written and read without a window.
 
+#include "document/VysledekSouboru.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -45,7 +47,8 @@ struct TRamecZakazky
     friend bool operator==(const TRamecZakazky&, const TRamecZakazky&) = default;
 };
 
-struct TVysledekZakazky
+// Zprava is set exactly when Stav is not Ok.
+struct TVysledekZakazky : TVysledekSouboru
 {
     enum class TStav
     {
@@ -54,20 +57,17 @@ struct TVysledekZakazky
         NelzeZapsat,  // the file could not be written; the old file stays
         StarsiVerze,  // below version 11 (or no version): the tables were not read
         NovejsiVerze, // above the current version: the tables were not read
-        Neuplna,      // a key was missing: what follows it is empty
+        Neuplna,      // a key was missing (what follows it is empty), or a count is damaged
     };
     TStav Stav = TStav::Ok;
     std::uint16_t Verze = 0; // the version read
-    QString Zprava;          // names the file and what is wrong; empty when all went well
-
-    bool Uspech() const { return Stav == TStav::Ok; }
 };
 
 // The job's lines in write order: the first line, the document's block, the frame.
 void UlozZakazku(TDisk& D, const TSoubor& Soubor, const TRamecZakazky& Ramec);
 // Reads them in the same order into the document (as it is; the caller empties it first)
 // and the frame: VerzeCtenychDat, JeStavebniPrvni with the tables sorted again, AktCisloKU,
-// and DataZmenena cleared. True when nothing was missing.
+// and DataZmenena cleared. True when nothing was missing and every count matched.
 bool CtiZakazku(TDisk& D, TSoubor& Soubor, TRamecZakazky& Ramec);
 
 // Writes the job file at Cesta through a temporary file beside it.

@@ -2,16 +2,17 @@
 
 #include "document/NastaveniProgramu.h"
 #include "document/Sdilene.h"
+#include "platform/AtomicFile.h"
 #include "platform/KeyState.h"
 #include "platform/Launcher.h"
 #include "platform/PrivateFolder.h"
+#include "platform/RegularFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QUrl>
 
 namespace {
@@ -32,6 +33,29 @@ QString SlozkaProgramu()
 int Otevri(const QUrl& adresa)
 {
     return platform::launcher().openAddress(adresa) ? SpustProgramOK : SpustProgramNelzeOtevrit;
+}
+
+// Copies the regular file Zdroj into Cil (not open yet) and commits it with Zdroj's mode; an
+// error text, empty on success.
+QString KopirujSoubor(const QString& Zdroj, platform::AtomicFile& Cil)
+{
+    QFile zdroj;
+    if (QString chyba = platform::openRegularFile(zdroj, Zdroj, platform::NoSizeLimit); !chyba.isEmpty())
+        return chyba;
+    if (!Cil.open()) return Cil.errorString();
+    QByteArray blok(64 * 1024, Qt::Uninitialized);
+    for (;;) {
+        const qint64 precteno = zdroj.read(blok.data(), blok.size());
+        if (precteno < 0) {
+            Cil.cancel();
+            return zdroj.errorString();
+        }
+        if (precteno == 0) break;
+        if (Cil.write(blok.constData(), precteno) != precteno) break;
+    }
+    if (!Cil.commit()) return Cil.errorString();
+    QFile::setPermissions(Cil.fileName(), zdroj.permissions());
+    return {};
 }
 
 } // namespace
@@ -80,22 +104,9 @@ void ZalohujSoubor(const QString& Soubor)
     const qsizetype posledni = Soubor.back().isLowSurrogate() && Soubor.size() > 1 ? 2 : 1;
     const QString zaloha = Soubor.chopped(posledni) + QLatin1Char('_');
 
-    QFile zdroj(Soubor);
-    if (!zdroj.open(QIODevice::ReadOnly)) return;
     // Written beside the backup and renamed over it, so a failed copy leaves the old backup.
-    QSaveFile cil(zaloha);
-    if (!cil.open(QIODevice::WriteOnly)) return;
-    QByteArray blok(64 * 1024, Qt::Uninitialized);
-    for (;;) {
-        const qint64 precteno = zdroj.read(blok.data(), blok.size());
-        if (precteno < 0) {
-            cil.cancelWriting();
-            break;
-        }
-        if (precteno == 0) break;
-        if (cil.write(blok.constData(), precteno) != precteno) break;
-    }
-    if (cil.commit()) QFile::setPermissions(zaloha, zdroj.permissions());
+    platform::AtomicFile cil(zaloha);
+    KopirujSoubor(Soubor, cil);
 }
 
 QString JmenoZalohyVerze(const QString& Soubor, int Verze)
@@ -116,10 +127,10 @@ bool ZalohujVerzi(const QString& Soubor, int Verze, QString* Chyba)
     if (cil.exists()) {
         duvod = QStringLiteral("v cestě je složka nebo jiný objekt");
     } else {
-        // QFile::copy goes through a temporary file beside the target and never overwrites.
-        QFile zdroj(Soubor);
-        if (zdroj.copy(zaloha)) return true;
-        duvod = zdroj.errorString();
+        // A copy made meanwhile by someone else is never overwritten either.
+        platform::AtomicFile kopie(zaloha, platform::AtomicFile::Existing::Keep);
+        duvod = KopirujSoubor(Soubor, kopie);
+        if (duvod.isEmpty()) return true;
     }
     if (Chyba)
         *Chyba = QStringLiteral("Záložní kopii %1 nelze vytvořit: %2")

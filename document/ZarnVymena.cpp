@@ -5,6 +5,7 @@
 #include "platform/AnsiCodePage.h"
 #include "platform/Clipboard.h"
 #include "platform/PrivateFolder.h"
+#include "platform/RegularFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -47,11 +48,9 @@ bool CtiZarnVymeru()
     VymenaZpusob.clear();
     VymenaKod.clear();
 
-    const QString cesta = CestaZarnVymeny();
     // A pipe or device under that name would block the reader.
-    if (!QFileInfo(cesta).isFile()) return false;
-    QFile soubor(cesta);
-    if (!soubor.open(QIODevice::ReadOnly)) return false;
+    QFile soubor;
+    if (!platform::openRegularFile(soubor, CestaZarnVymeny(), platform::NoSizeLimit).isEmpty()) return false;
     const QByteArray obsah = soubor.read(NejvyssiDelka);
     if (soubor.error() != QFileDevice::NoError) return false;
 

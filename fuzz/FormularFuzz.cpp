@@ -26,11 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int i = 0; i < 6; ++i) {
         TFormular F;
         const qint64 OdLinii = Linie.pos();
-        try {
-            F.NactiDXF(Linie, Texty);
-        } catch (const TChybaFormulare&) {
-            return 0;
-        }
+        if (!F.NactiDXF(Linie, Texty).Uspech()) return 0;
         // The normal lines of the template write back to the bytes they were read from.
         const QByteArray Zaznamy = BlokLinii(F.Linie).mid(8);
         if (Zaznamy != LinieData.mid(OdLinii + 8, Zaznamy.size())) std::abort();

@@ -24,11 +24,13 @@ IniDocument IniDocument::parse(QByteArrayView data, TextEncoding encoding)
     Section* current = nullptr;
     qsizetype pos = 0;
     while (pos < data.size()) {
-        qsizetype end = data.indexOf('\n', pos);
-        if (end < 0) end = data.size();
-        QByteArrayView raw = data.sliced(pos, end - pos);
+        // A line ends with CR LF, LF or CR alone (files of old Macintosh editors).
+        qsizetype end = pos;
+        while (end < data.size() && data[end] != '\n' && data[end] != '\r')
+            ++end;
+        const QByteArrayView raw = data.sliced(pos, end - pos);
         pos = end + 1;
-        if (raw.endsWith('\r')) raw.chop(1);
+        if (end + 1 < data.size() && data[end] == '\r' && data[end + 1] == '\n') ++pos;
         const QString line = decode(raw, encoding);
         const QString trimmed = line.trimmed();
         if (trimmed.isEmpty() || trimmed.startsWith(QLatin1Char(';'))) continue;
@@ -41,14 +43,11 @@ IniDocument IniDocument::parse(QByteArrayView data, TextEncoding encoding)
         const QString key = line.left(eq).trimmed();
         if (key.isEmpty()) continue;
         const QString value = line.mid(eq + 1);
-        const QString folded = fold(key);
-        const auto it = current->index.constFind(folded);
-        if (it != current->index.cend()) {
-            current->entries[*it].value = value; // a repeated key: the last one wins
-        } else {
-            current->index.insert(folded, current->entries.size());
-            current->entries.append({key, value});
-        }
+        const qsizetype i = current->find(key);
+        if (i >= 0)
+            current->entries[i].value = value; // a repeated key: the last one wins
+        else
+            current->append(key, value);
     }
     return doc;
 }
@@ -69,6 +68,38 @@ QByteArray IniDocument::serialize(TextEncoding encoding) const
         out += "\r\n";
     }
     return out;
+}
+
+namespace {
+
+// Sections of more keys than this are looked up through an index.
+constexpr qsizetype IndexedFrom = 16;
+
+} // namespace
+
+qsizetype IniDocument::Section::find(const QString& key) const
+{
+    if (!index.isEmpty()) return index.value(fold(key), -1);
+    for (qsizetype i = 0; i < entries.size(); ++i)
+        if (entries[i].key.compare(key, Qt::CaseInsensitive) == 0) return i;
+    return -1;
+}
+
+void IniDocument::Section::append(const QString& key, const QString& value)
+{
+    entries.append({key, value});
+    if (!index.isEmpty())
+        index.insert(fold(key), entries.size() - 1);
+    else if (entries.size() > IndexedFrom)
+        reindex();
+}
+
+void IniDocument::Section::reindex()
+{
+    index.clear();
+    if (entries.size() <= IndexedFrom) return;
+    for (qsizetype i = 0; i < entries.size(); ++i)
+        index.insert(fold(entries[i].key), i);
 }
 
 const IniDocument::Section* IniDocument::find(const QString& section) const
@@ -106,16 +137,15 @@ bool IniDocument::hasSection(const QString& section) const
 bool IniDocument::hasKey(const QString& section, const QString& key) const
 {
     const Section* s = find(section);
-    return s && s->index.contains(fold(key));
+    return s && s->find(key) >= 0;
 }
 
 std::optional<QString> IniDocument::value(const QString& section, const QString& key) const
 {
     const Section* s = find(section);
-    if (!s) return std::nullopt;
-    const auto it = s->index.constFind(fold(key));
-    if (it == s->index.cend()) return std::nullopt;
-    return s->entries[*it].value;
+    const qsizetype i = s ? s->find(key) : -1;
+    if (i < 0) return std::nullopt;
+    return s->entries[i].value;
 }
 
 void IniDocument::setValue(const QString& section, const QString& key, const QString& rawValue)
@@ -125,26 +155,19 @@ void IniDocument::setValue(const QString& section, const QString& key, const QSt
     for (QChar& c : value)
         if (c == u'\r' || c == u'\n') c = u' ';
     Section& s = obtain(section);
-    const QString folded = fold(key);
-    const auto it = s.index.constFind(folded);
-    if (it != s.index.cend()) {
-        s.entries[*it].value = value;
-        return;
-    }
-    s.index.insert(folded, s.entries.size());
-    s.entries.append({key, value});
+    if (const qsizetype i = s.find(key); i >= 0)
+        s.entries[i].value = value;
+    else
+        s.append(key, value);
 }
 
 bool IniDocument::removeKey(const QString& section, const QString& key)
 {
     Section* s = find(section);
-    if (!s) return false;
-    const auto it = s->index.constFind(fold(key));
-    if (it == s->index.cend()) return false;
-    s->entries.removeAt(*it);
-    s->index.clear();
-    for (qsizetype i = 0; i < s->entries.size(); ++i)
-        s->index.insert(fold(s->entries[i].key), i);
+    const qsizetype i = s ? s->find(key) : -1;
+    if (i < 0) return false;
+    s->entries.removeAt(i);
+    s->reindex();
     return true;
 }
 

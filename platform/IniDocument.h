@@ -1,6 +1,7 @@
 #pragma once
 // The one INI engine of the program: sections of key=value lines, names compared without
-// regard to letter case, values kept as raw text, CR LF line ends on write.
+// regard to letter case, values kept as raw text, CR LF line ends on write; CR LF, LF and
+// CR alone all end a line on read.
 
 #include <QByteArray>
 #include <QHash>
@@ -55,7 +56,14 @@ private:
     {
         QString name;
         QList<Entry> entries;
-        QHash<QString, qsizetype> index; // folded key → entry
+        // Folded key → entry, only for a section of many keys: a file of many small sections
+        // (the cells of a results file) would spend most of its memory on the indexes.
+        QHash<QString, qsizetype> index;
+
+        // The entry of the key, -1 when there is none.
+        qsizetype find(const QString& key) const;
+        void append(const QString& key, const QString& value);
+        void reindex();
         friend bool operator==(const Section& a, const Section& b)
         {
             return a.name == b.name && a.entries == b.entries;

@@ -1,10 +1,10 @@
 #include "platform/SettingsStore.h"
 
+#include "platform/AtomicFile.h"
+#include "platform/RegularFile.h"
+
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-#include <QStandardPaths>
 
 namespace platform {
 
@@ -96,29 +96,24 @@ void SettingsStore::deleteKey(const QString& section, const QString& key)
     mutableDoc().removeKey(mapSection(section), key);
 }
 
-QString writeFileAtomically(const QString& path, const QByteArray& data)
+namespace {
+
+// The file's settings; none when it cannot be read (missing, not a regular file, too large).
+IniDocument readSettingsFile(const QString& path, TextEncoding encoding)
 {
-    const QFileInfo info(path);
-    if (!info.absoluteDir().exists() && !QDir().mkpath(info.absolutePath()))
-        return QStringLiteral("Nelze vytvořit složku %1.").arg(QDir::toNativeSeparators(info.absolutePath()));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return file.errorString();
-    if (file.write(data) != data.size()) {
-        const QString error = file.errorString();
-        file.cancelWriting();
-        return error;
-    }
-    if (!file.commit()) return file.errorString();
-    return {};
+    QByteArray data;
+    if (!readRegularFile(path, MaxSettingsFileSize, data).isEmpty()) return {};
+    return IniDocument::parse(data, encoding);
 }
+
+} // namespace
 
 // ---------------------------------------------------------------- INI file
 
 IniFileStore::IniFileStore(const QString& path, TextEncoding encoding)
     : SettingsStore(path), m_encoding(encoding)
 {
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly)) m_doc = IniDocument::parse(file.readAll(), encoding);
+    m_doc = readSettingsFile(path, encoding);
 }
 
 IniFileStore::~IniFileStore()
@@ -165,9 +160,7 @@ void UserRegistry::reloadIfChanged()
     const qint64 time = info.exists() ? info.lastModified().toMSecsSinceEpoch() : -1;
     if (path == m_loadedPath && size == m_loadedSize && time == m_loadedTime) return;
     if (m_dirty && path == m_loadedPath) return; // our own unsaved changes win
-    m_doc.clear();
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly)) m_doc = IniDocument::parse(file.readAll(), TextEncoding::Utf8);
+    m_doc = readSettingsFile(path, TextEncoding::Utf8);
     m_loadedPath = path;
     m_loadedSize = size;
     m_loadedTime = time;
@@ -184,7 +177,7 @@ void UserRegistry::flush()
 {
     if (!m_dirty) return;
     const QString path = filePath();
-    const QString error = writeFileAtomically(path, m_doc.serialize(TextEncoding::Utf8));
+    const QString error = writeFileAtomically(path, m_doc.serialize(TextEncoding::Utf8), true);
     if (!error.isEmpty())
         throw SettingsError(
             QStringLiteral("Nelze uložit nastavení do %1: %2").arg(path, error).toStdString());

@@ -21,6 +21,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A settings file larger than this is damaged, not settings: it is not read.
+inline constexpr qint64 MaxSettingsFileSize = qint64(16) * 1024 * 1024;
+
 class SettingsStore
 {
 public:
@@ -87,6 +90,7 @@ private:
 
 // The per-user store below the key "Software\Katimor": one UTF-8 INI file in the XDG config
 // folder whose sections are the key paths below that key ("Kvz", "Tiskarny", "RODODuze\Okna").
+// Only its owner may read it (0600).
 class UserRegistry
 {
 public:
@@ -133,9 +137,5 @@ private:
     QString m_prefix;
     bool m_dirty = false;
 };
-
-// Writes bytes to a file through a temporary file in the same folder that is renamed over
-// the target, so a failed write leaves the old file. Returns an error text, empty on success.
-QString writeFileAtomically(const QString& path, const QByteArray& data);
 
 } // namespace platform

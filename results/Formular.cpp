@@ -2,6 +2,7 @@
 
 #include "platform/AnsiCodePage.h"
 #include "platform/MessageBox.h"
+#include "platform/RegularFile.h"
 #include "results/Kresba.h"
 
 #include <QDir>
@@ -16,16 +17,24 @@
 
 namespace {
 
+// Thrown inside the reader only: unwinds a template half read to the one place that turns it
+// into the result.
+struct TPoskozenySoubor
+{
+    QString Zprava;
+};
+
 QString jmenoSouboru(const QIODevice& Soubor)
 {
+    if (!Soubor.objectName().isEmpty()) return Soubor.objectName();
     if (const auto* f = qobject_cast<const QFile*>(&Soubor)) return QFileInfo(f->fileName()).fileName();
-    return Soubor.objectName();
+    return {};
 }
 
 [[noreturn]] void poskozeny(const QIODevice& Soubor, const QString& Co)
 {
-    throw TChybaFormulare(QStringLiteral("Soubor formulářů ") + jmenoSouboru(Soubor) +
-                          QStringLiteral(" je poškozený: ") + Co + QLatin1Char('.'));
+    throw TPoskozenySoubor{QStringLiteral("Soubor formulářů ") + jmenoSouboru(Soubor) +
+                           QStringLiteral(" je poškozený: ") + Co + QLatin1Char('.')};
 }
 
 QByteArray precti(QIODevice& Soubor, qint64 Delka, const QString& Co)
@@ -116,14 +125,17 @@ void kresliLinie(TKresba& AKresba, const QList<TDXFLinie>& Linie)
 
 } // namespace
 
-TChybaFormulare::TChybaFormulare(const QString& Zprava) : std::runtime_error(Zprava.toStdString()) {}
-
-void TFormular::NactiDXF(QIODevice& LinieSoubor, QIODevice& TextySoubor)
+TVysledekSouboru TFormular::NactiDXF(QIODevice& LinieSoubor, QIODevice& TextySoubor)
 {
-    nactiTexty(TextySoubor, Texty);
-    nactiTexty(TextySoubor, TextyTl);
-    nactiLinie(LinieSoubor, Linie);
-    nactiLinie(LinieSoubor, LinieTl);
+    try {
+        nactiTexty(TextySoubor, Texty);
+        nactiTexty(TextySoubor, TextyTl);
+        nactiLinie(LinieSoubor, Linie);
+        nactiLinie(LinieSoubor, LinieTl);
+    } catch (const TPoskozenySoubor& Chyba) {
+        return {Chyba.Zprava};
+    }
+    return {};
 }
 
 void TFormular::VykresliForm(TKresba& AKresba) const
@@ -142,37 +154,44 @@ void TFormular::VykresliForm(TKresba& AKresba) const
     AKresba.NastavFontZarovn(TKresba::ZarVlevo, TKresba::ZarNahore);
 }
 
-QList<std::shared_ptr<TFormular>> NactiFormulare(const QString& Slozka, int Pocet)
+TVysledekSouboru NactiFormulare(const QString& Slozka, int Pocet,
+                                QList<std::shared_ptr<TFormular>>& Formulare)
 {
+    Formulare.clear();
     const QDir d(Slozka);
-    QFile Linie(d.filePath(QLatin1String(SouborLinie)));
-    QFile Texty(d.filePath(QLatin1String(SouborTexty)));
-    for (QFile* f : {&Linie, &Texty})
-        if (!f->open(QIODevice::ReadOnly))
-            throw TChybaFormulare(QStringLiteral("Soubor formulářů ") + f->fileName() +
-                                  QStringLiteral(" nelze otevřít."));
-    precti(Texty, 4, QStringLiteral("chybí hlavička souboru"));
-    QList<std::shared_ptr<TFormular>> Formulare;
+    QFile Linie;
+    QFile Texty;
+    for (const auto& [f, Jmeno] : {std::pair{&Linie, SouborLinie}, std::pair{&Texty, SouborTexty}}) {
+        f->setObjectName(QLatin1String(Jmeno));
+        if (!platform::openRegularFile(*f, d.filePath(QLatin1String(Jmeno)), MaxVelikostFormulare).isEmpty())
+            return {QStringLiteral("Soubor formulářů ") + d.filePath(QLatin1String(Jmeno)) +
+                    QStringLiteral(" nelze otevřít.")};
+    }
+    if (Texty.read(4).size() != 4)
+        return {QStringLiteral("Soubor formulářů ") + jmenoSouboru(Texty) +
+                QStringLiteral(" je poškozený: chybí hlavička souboru.")};
     for (int i = 0; i < Pocet; ++i) {
         auto F = std::make_shared<TFormular>();
-        F->NactiDXF(Linie, Texty);
+        if (TVysledekSouboru v = F->NactiDXF(Linie, Texty); !v.Uspech()) {
+            Formulare.clear();
+            return v;
+        }
         Formulare.append(std::move(F));
     }
-    return Formulare;
+    return {};
 }
 
 QList<std::shared_ptr<TFormular>> SablonyVysledku(const QString& Slozka, bool& Oznameno)
 {
-    try {
-        return NactiFormulare(Slozka, 4);
-    } catch (const TChybaFormulare& e) {
-        if (!Oznameno)
-            platform::ask({QStringLiteral("Chyba"),
-                           e.Zprava() + QStringLiteral("\nTabulky výsledků se budou tisknout bez formulářů."),
-                           platform::MessageIcon::Error, platform::MessageButton::Ok});
-        Oznameno = true;
-        return {};
-    }
+    QList<std::shared_ptr<TFormular>> Formulare;
+    const TVysledekSouboru Cteni = NactiFormulare(Slozka, 4, Formulare);
+    if (Cteni.Uspech()) return Formulare;
+    if (!Oznameno)
+        platform::ask({QStringLiteral("Chyba"),
+                       Cteni.Zprava + QStringLiteral("\nTabulky výsledků se budou tisknout bez formulářů."),
+                       platform::MessageIcon::Error, platform::MessageButton::Ok});
+    Oznameno = true;
+    return {};
 }
 
 QByteArray BajtyLinie(const TDXFLinie& L)

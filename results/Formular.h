@@ -5,6 +5,7 @@
 // and a block of normal and a block of bold texts. A template draws itself through any drawing
 // surface in paper coordinates relative to the surface's margins.
 
+#include "document/VysledekSouboru.h"
 #include "results/SablonaFormulare.h"
 
 #include <QByteArray>
@@ -13,7 +14,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <stdexcept>
 
 class QIODevice;
 
@@ -50,14 +50,6 @@ struct TDXFText
     friend bool operator==(const TDXFText&, const TDXFText&) = default;
 };
 
-// A template file that cannot be read: the message names the file and what is wrong.
-class TChybaFormulare : public std::runtime_error
-{
-public:
-    explicit TChybaFormulare(const QString& Zprava);
-    QString Zprava() const { return QString::fromUtf8(what()); }
-};
-
 class TFormular final : public TSablonaFormulare
 {
 public:
@@ -68,8 +60,8 @@ public:
 
     // Appends the next template: the normal and bold blocks of the texts file, the normal and
     // thick blocks of the lines file. Both files are left at the next template. A block that the
-    // file cannot hold throws TChybaFormulare naming the file.
-    void NactiDXF(QIODevice& LinieSoubor, QIODevice& TextySoubor);
+    // file cannot hold gives a result naming the file.
+    TVysledekSouboru NactiDXF(QIODevice& LinieSoubor, QIODevice& TextySoubor);
     // Draws the template on the surface: the normal texts and lines in the form font and pen,
     // then the bold texts and thick lines.
     void VykresliForm(TKresba& AKresba) const;
@@ -80,9 +72,14 @@ public:
     }
 };
 
+// The largest template file read: the shipped ones take a few kilobytes.
+inline constexpr qint64 MaxVelikostFormulare = qint64(16) * 1024 * 1024;
+
 // The first Pocet templates of the two files in the folder (the 4-byte header of the texts
-// file skipped), in file order. Throws TChybaFormulare when a file is missing or damaged.
-QList<std::shared_ptr<TFormular>> NactiFormulare(const QString& Slozka, int Pocet);
+// file skipped), in file order, into Formulare (emptied first). The result names a file that
+// is missing or damaged; Formulare is then empty.
+TVysledekSouboru NactiFormulare(const QString& Slozka, int Pocet,
+                                QList<std::shared_ptr<TFormular>>& Formulare);
 
 // The four templates of the results window (statement, computation, BPEJ statement, descriptive
 // field) from the program folder. When they cannot be read the tables print without them: the

@@ -3,6 +3,7 @@
 #include "document/NastaveniProgramu.h"
 #include "document/Sdilene.h"
 #include "platform/AnsiCodePage.h"
+#include "platform/AtomicFile.h"
 #include "platform/MessageBox.h"
 #include "platform/Peer.h"
 #include "platform/PrivateFolder.h"
@@ -12,7 +13,6 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QPainter>
-#include <QSaveFile>
 
 #include <cmath>
 #include <exception>
@@ -142,8 +142,8 @@ bool TVystupEMF::StranaDoEMF(int w, int h, bool KresliVykaz, bool KresliPP, bool
         return true;
     }
     // Written whole and renamed into place: the print program never reads half a page.
-    QSaveFile Soubor(SouborMetafilu(m_druhaCast));
-    if (!Soubor.open(QIODevice::WriteOnly) || !Metafil.save(&Soubor) || !Soubor.commit())
+    platform::AtomicFile Soubor(SouborMetafilu(m_druhaCast));
+    if (!Soubor.open() || !Metafil.save(&Soubor) || !Soubor.commit())
         return Selhani(QStringLiteral("Stránku nelze zapsat do souboru ") + Soubor.fileName() +
                        QStringLiteral(".\n") + Soubor.errorString());
     return true;

@@ -2,6 +2,7 @@
 
 #include "document/Sdilene.h"
 #include "document/Texty.h"
+#include "platform/AtomicFile.h"
 #include "platform/Launcher.h"
 #include "platform/MessageBox.h"
 #include "results/Kresba.h"
@@ -12,7 +13,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPicture>
-#include <QSaveFile>
 #include <QUrl>
 
 QString PDFJmenoSouboru;
@@ -37,7 +37,8 @@ void HlasChybu(const QString& Text)
 
 struct TPDFDokument::TImpl
 {
-    QSaveFile Soubor;
+    explicit TImpl(const QString& Jmeno) : Soubor(Jmeno) {}
+    platform::AtomicFile Soubor;
     std::unique_ptr<QPdfWriter> Writer;
     QPainter Painter;
 };
@@ -47,15 +48,14 @@ TPDFDokument::TPDFDokument(std::unique_ptr<TImpl> Impl) : d(std::move(Impl)) {}
 TPDFDokument::~TPDFDokument()
 {
     if (d->Painter.isActive()) d->Painter.end();
-    d->Soubor.cancelWriting();
+    d->Soubor.cancel();
 }
 
 std::unique_ptr<TPDFDokument> TPDFDokument::Vytvor(const QString& Soubor, const QString& Nazev,
                                                    int SirkaPapiru, int VyskaPapiru, QString* Chyba)
 {
-    auto Impl = std::make_unique<TImpl>();
-    Impl->Soubor.setFileName(Soubor);
-    if (!Impl->Soubor.open(QIODevice::WriteOnly)) {
+    auto Impl = std::make_unique<TImpl>(Soubor);
+    if (!Impl->Soubor.open()) {
         if (Chyba) *Chyba = Impl->Soubor.errorString();
         return nullptr;
     }
@@ -72,7 +72,7 @@ std::unique_ptr<TPDFDokument> TPDFDokument::Vytvor(const QString& Soubor, const 
     W.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
     if (!Impl->Painter.begin(&W)) {
         if (Chyba) *Chyba = QStringLiteral("PDF nelze vytvořit.");
-        Impl->Soubor.cancelWriting();
+        Impl->Soubor.cancel();
         return nullptr;
     }
     return std::unique_ptr<TPDFDokument>(new TPDFDokument(std::move(Impl)));
@@ -102,9 +102,11 @@ void TPDFDokument::KresliMetafil(const QPicture& Metafil, const QRect& Milimetry
 
 bool TPDFDokument::Uloz(QString* Chyba)
 {
+    // The document is complete only once the painter has ended it without a failed write.
     if (d->Painter.isActive() && !d->Painter.end()) {
-        if (Chyba) *Chyba = QStringLiteral("PDF nelze dokončit.");
-        d->Soubor.cancelWriting();
+        if (Chyba)
+            *Chyba = d->Soubor.failed() ? d->Soubor.errorString() : QStringLiteral("PDF nelze dokončit.");
+        d->Soubor.cancel();
         return false;
     }
     if (!d->Soubor.commit()) {

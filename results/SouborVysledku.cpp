@@ -3,13 +3,13 @@
 #include "document/KVXVymena.h"
 #include "document/Systemove.h"
 #include "platform/AnsiCodePage.h"
+#include "platform/AtomicFile.h"
 #include "platform/IniDocument.h"
 #include "platform/Peer.h"
+#include "platform/RegularFile.h"
 #include "results/TabulkaVysledku.h"
 
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <array>
@@ -108,9 +108,12 @@ bool CtiBool(const platform::IniDocument& Ini, const QString& Sekce, const QStri
 
 void CtiSeznam(const platform::IniDocument& Ini, const QString& Prefix, QStringList& Polozky)
 {
-    // Never more items than the section has keys.
-    const long long pocet = std::min<long long>(CtiCislo(Ini, SekcePopPol, Prefix + QStringLiteral("Poc"), 0),
-                                                Ini.keys(SekcePopPol).size());
+    // Never more items than the section has keys besides its fixed fields.
+    qsizetype klicu = Ini.keys(SekcePopPol).size();
+    for (const auto& klic : KlicePopPol())
+        if (Ini.hasKey(SekcePopPol, QLatin1String(klic.first))) --klicu;
+    const long long pocet =
+        std::min<long long>(CtiCislo(Ini, SekcePopPol, Prefix + QStringLiteral("Poc"), 0), klicu);
     for (long long i = 0; i < pocet; ++i)
         Polozky.append(Ini.value(SekcePopPol, Prefix + QString::number(i)).value_or(QString()));
 }
@@ -171,6 +174,19 @@ void CtiTabulku(const platform::IniDocument& Ini, const QString& Idf, const TTab
     }
 }
 
+TCteniVysledku Vysledek(TStavCteniVysledku Stav, const QString& Zprava)
+{
+    TCteniVysledku v;
+    v.Stav = Stav;
+    v.Zprava = Zprava;
+    return v;
+}
+
+QString ZpravaNelzeUlozit(const QString& Jmeno, const QString& Duvod)
+{
+    return QStringLiteral("Soubor ") + Jmeno + QStringLiteral(" nelze uložit.\n") + Duvod;
+}
+
 } // namespace
 
 QByteArray TextSouboruVysledku(const TTabulkySouboru& Tabulky, const TPopPol& PopPol)
@@ -193,29 +209,33 @@ QByteArray TextSouboruVysledku(const TTabulkySouboru& Tabulky, const TPopPol& Po
     return ven;
 }
 
-bool UlozSouborVysledku(const QString& Jmeno, const TTabulkySouboru& Tabulky, const TPopPol& PopPol,
-                        QString& Chyba)
+TVysledekSouboru UlozSouborVysledku(const QString& Jmeno, const TTabulkySouboru& Tabulky,
+                                    const TPopPol& PopPol)
 {
     ZalohujSoubor(Jmeno);
-    QSaveFile soubor(Jmeno);
-    if (!soubor.open(QIODevice::WriteOnly)) {
-        Chyba = soubor.errorString();
-        return false;
-    }
-    soubor.write(TextSouboruVysledku(Tabulky, PopPol));
-    if (!soubor.commit()) {
-        Chyba = soubor.errorString();
-        return false;
-    }
-    return true;
+    const QString chyba = platform::writeFileAtomically(Jmeno, TextSouboruVysledku(Tabulky, PopPol));
+    if (chyba.isEmpty()) return {};
+    return {ZpravaNelzeUlozit(Jmeno, chyba)};
 }
 
 TCteniVysledku CtiTextVysledku(QByteArrayView Data, const TTabulkySouboru& Tabulky, TPopPol& PopPol)
 {
     const platform::IniDocument ini = platform::IniDocument::parse(Data, platform::TextEncoding::Ansi);
     const long long verze = CtiCislo(ini, Hlavicka, QStringLiteral("Verze"), 0);
-    if (verze == 0) return {TStavCteniVysledku::NeniVysledky, {}};
-    if (verze >= 2) return {TStavCteniVysledku::NovejsiVerze, {}};
+    if (verze == 0)
+        return Vysledek(TStavCteniVysledku::NeniVysledky,
+                        QStringLiteral("Toto není soubor s výsledky pro program Katimor (WIN9.x)!"));
+    if (verze >= 2)
+        return Vysledek(TStavCteniVysledku::NovejsiVerze,
+                        QStringLiteral("Pokus o načtení výsledků z novější verze programu Katimor!"));
+    // The writer ends every file with the descriptive field's last key and a line end: a file
+    // without them was cut short, and what it lacks would read as empty tables.
+    if (!Data.endsWith('\n') && !Data.endsWith('\r'))
+        return Vysledek(TStavCteniVysledku::Poskozeno,
+                        QStringLiteral("Soubor je neúplný: jeho poslední řádek je useknutý."));
+    if (!ini.hasKey(SekcePopPol, QLatin1String(KlicePopPol().back().first)))
+        return Vysledek(TStavCteniVysledku::Poskozeno,
+                        QStringLiteral("Soubor je neúplný: chybí jeho konec (oddíl %1).").arg(SekcePopPol));
 
     // Every header first, so that a damaged one leaves the tables as they are.
     const std::array<std::pair<QString, TTabulkaVysledku*>, 3> tabulky{
@@ -226,7 +246,7 @@ TCteniVysledku CtiTextVysledku(QByteArrayView Data, const TTabulkySouboru& Tabul
     for (std::size_t i = 0; i < tabulky.size(); ++i) {
         QString chyba;
         if (!CtiHlavicku(ini, tabulky[i].first, hlavicky[i], chyba))
-            return {TStavCteniVysledku::Poskozeno, chyba};
+            return Vysledek(TStavCteniVysledku::Poskozeno, chyba);
     }
     for (std::size_t i = 0; i < tabulky.size(); ++i)
         CtiTabulku(ini, tabulky[i].first, hlavicky[i], *tabulky[i].second);
@@ -241,25 +261,29 @@ TCteniVysledku CtiTextVysledku(QByteArrayView Data, const TTabulkySouboru& Tabul
 
 TCteniVysledku CtiSouborVysledku(const QString& Jmeno, const TTabulkySouboru& Tabulky, TPopPol& PopPol)
 {
-    QFile soubor(Jmeno);
-    if (!soubor.open(QIODevice::ReadOnly)) return {TStavCteniVysledku::NelzeOtevrit, soubor.errorString()};
-    return CtiTextVysledku(soubor.readAll(), Tabulky, PopPol);
+    const auto nelzeNacist = [&Jmeno](TStavCteniVysledku Stav, const QString& Duvod) {
+        return Vysledek(Stav, QStringLiteral("Soubor ") + Jmeno + QStringLiteral(" nelze načíst.\n") + Duvod);
+    };
+    QByteArray data;
+    if (const QString chyba = platform::readRegularFile(Jmeno, MaxVelikostSouboruVysledku, data);
+        !chyba.isEmpty())
+        return nelzeNacist(TStavCteniVysledku::NelzeOtevrit, chyba);
+    TCteniVysledku cteni = CtiTextVysledku(data, Tabulky, PopPol);
+    if (cteni.Stav == TStavCteniVysledku::Poskozeno) return nelzeNacist(cteni.Stav, cteni.Zprava);
+    return cteni;
 }
 
-bool UlozSouborKVX(TKVXDokument& KVX, const QString& Temp, const QString& Jmeno, QString& Chyba)
+TVysledekSouboru UlozSouborKVX(TKVXDokument& KVX, const QString& Temp, const QString& Jmeno)
 {
     KVX.ZapisPocty();
     const QByteArray text = KVX.Ini.serialize(platform::TextEncoding::Ansi);
     for (const QString& cil : {Temp, Jmeno}) {
         if (cil.isEmpty()) continue;
         if (cil != Temp && QFileInfo(cil).absoluteFilePath() == QFileInfo(Temp).absoluteFilePath()) continue;
-        QSaveFile soubor(cil);
-        if (!soubor.open(QIODevice::WriteOnly) || soubor.write(text) != text.size() || !soubor.commit()) {
-            Chyba = soubor.errorString();
-            return false;
-        }
+        if (const QString chyba = platform::writeFileAtomically(cil, text); !chyba.isEmpty())
+            return {ZpravaNelzeUlozit(cil, chyba)};
     }
-    return true;
+    return {};
 }
 
 QString ZmenPriponu(const QString& Jmeno, const QString& Pripona)

@@ -1,13 +1,13 @@
 // Build tool: turns the readable sources of the form templates into the two files the program
 // reads, "Linie.RSC" and "Texty.RSC", the templates in the order of the arguments. Each file is
-// written under a temporary name and renamed into place, so a failed build leaves no half file.
+// written whole or not at all, so a failed build leaves no half file.
 
+#include "platform/AtomicFile.h"
+#include "platform/RegularFile.h"
 #include "results/Formular.h"
 #include "results/ZdrojFormulare.h"
 
 #include <QDir>
-#include <QFile>
-#include <QSaveFile>
 
 #include <cstdio>
 #include <memory>
@@ -17,9 +17,8 @@ namespace {
 
 bool zapis(const QString& Jmeno, const QByteArray& Obsah)
 {
-    QSaveFile f(Jmeno);
-    if (!f.open(QIODevice::WriteOnly) || f.write(Obsah) != Obsah.size() || !f.commit()) {
-        std::fprintf(stderr, "%s: cannot write\n", qPrintable(Jmeno));
+    if (const QString Chyba = platform::writeFileAtomically(Jmeno, Obsah); !Chyba.isEmpty()) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(Jmeno), qPrintable(Chyba));
         return false;
     }
     return true;
@@ -34,18 +33,21 @@ int main(int argc, char** argv)
         return 2;
     }
     std::vector<std::unique_ptr<TFormular>> Formulare;
-    try {
-        for (int i = 2; i < argc; ++i) {
-            QFile f(QString::fromLocal8Bit(argv[i]));
-            if (!f.open(QIODevice::ReadOnly)) {
-                std::fprintf(stderr, "%s: cannot read\n", argv[i]);
-                return 1;
-            }
-            Formulare.push_back(CtiZdrojFormulare(QString::fromUtf8(f.readAll()), f.fileName()));
+    for (int i = 2; i < argc; ++i) {
+        const QString Zdroj = QString::fromLocal8Bit(argv[i]);
+        QByteArray Text;
+        if (const QString Chyba = platform::readRegularFile(Zdroj, MaxVelikostFormulare, Text);
+            !Chyba.isEmpty()) {
+            std::fprintf(stderr, "%s: %s\n", argv[i], qPrintable(Chyba));
+            return 1;
         }
-    } catch (const TChybaFormulare& e) {
-        std::fprintf(stderr, "%s\n", e.what());
-        return 1;
+        auto F = std::make_unique<TFormular>();
+        if (const TVysledekSouboru Cteni = CtiZdrojFormulare(QString::fromUtf8(Text), Zdroj, *F);
+            !Cteni.Uspech()) {
+            std::fprintf(stderr, "%s\n", qPrintable(Cteni.Zprava));
+            return 1;
+        }
+        Formulare.push_back(std::move(F));
     }
     QList<const TFormular*> Ukazatele;
     for (const auto& F : Formulare)

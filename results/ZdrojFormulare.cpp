@@ -8,6 +8,12 @@
 
 namespace {
 
+// Thrown inside the reader only, for the one line that is wrong.
+struct TChybnyRadek
+{
+    QString Zprava;
+};
+
 class TRadek
 {
 public:
@@ -17,7 +23,7 @@ public:
 
     [[noreturn]] void chyba(const QString& Co) const
     {
-        throw TChybaFormulare(QStringLiteral("%1, řádek %2: %3").arg(m_jmeno).arg(m_cislo).arg(Co));
+        throw TChybnyRadek{QStringLiteral("%1, řádek %2: %3").arg(m_jmeno).arg(m_cislo).arg(Co)};
     }
     void pocet(int Pocet) const
     {
@@ -56,10 +62,10 @@ TDXFLinie linie(std::uint8_t Idf, std::int16_t X1, std::int16_t Y1, std::int16_t
 
 } // namespace
 
-std::unique_ptr<TFormular> CtiZdrojFormulare(const QString& Zdroj, const QString& Jmeno)
+namespace {
+
+void CtiZdroj(const QString& Zdroj, const QString& Jmeno, TFormular& F)
 {
-    auto Formular = std::make_unique<TFormular>();
-    TFormular& F = *Formular;
     std::uint8_t IdfNorm = 0;
     std::uint8_t IdfTl = 0;
     const QStringList Radky = Zdroj.split(QLatin1Char('\n'));
@@ -134,5 +140,20 @@ std::unique_ptr<TFormular> CtiZdrojFormulare(const QString& Zdroj, const QString
             R.chyba(QStringLiteral("neznámý záznam \"%1\"").arg(R.slovo(0)));
         }
     }
-    return Formular;
+}
+
+} // namespace
+
+TVysledekSouboru CtiZdrojFormulare(const QString& Zdroj, const QString& Jmeno, TFormular& Formular)
+{
+    Formular.Linie.clear();
+    Formular.LinieTl.clear();
+    Formular.Texty.clear();
+    Formular.TextyTl.clear();
+    try {
+        CtiZdroj(Zdroj, Jmeno, Formular);
+    } catch (const TChybnyRadek& Chyba) {
+        return {Chyba.Zprava};
+    }
+    return {};
 }

@@ -15,7 +15,6 @@
 
 #include <QString>
 
-#include <memory>
-
-// Throws TChybaFormulare naming the source and the line that is wrong.
-std::unique_ptr<TFormular> CtiZdrojFormulare(const QString& Zdroj, const QString& Jmeno);
+// The template the source describes, into Formular (emptied first). The result names the
+// source and the line that is wrong.
+TVysledekSouboru CtiZdrojFormulare(const QString& Zdroj, const QString& Jmeno, TFormular& Formular);

@@ -110,17 +110,12 @@ bool TVysledky::UlozVysl(bool Jako)
         d->PosledniDialog = cesta;
     }
 
-    QString chyba;
-    if (!UlozSouborVysledku(
-            cesta, TabulkyOkna(*this),
-            [this] {
-                TPopPol p;
-                UlozPopPol(p);
-                return p;
-            }(),
-            chyba)) {
+    TPopPol popPol;
+    UlozPopPol(popPol);
+    if (const TVysledekSouboru ulozeni = UlozSouborVysledku(cesta, TabulkyOkna(*this), popPol);
+        !ulozeni.Uspech()) {
         // The old file stays and the results stay modified, under their old name.
-        ZobrazChybu(QStringLiteral("Soubor ") + cesta + QStringLiteral(" nelze uložit.\n") + chyba);
+        ZobrazChybu(ulozeni.Zprava);
         return false;
     }
     DirVysl = Slozka(cesta);
@@ -156,14 +151,12 @@ void TVysledky::OtevriVysl(const QString& Jmeno)
             NactiPopPol(pop);
             break;
         case TStavCteniVysledku::NeniVysledky:
-            Varovani(QStringLiteral("Toto není soubor s výsledky pro program Katimor (WIN9.x)!"));
-            break;
         case TStavCteniVysledku::NovejsiVerze:
-            Varovani(QStringLiteral("Pokus o načtení výsledků z novější verze programu Katimor!"));
+            Varovani(cteni.Zprava);
             break;
         case TStavCteniVysledku::Poskozeno:
         case TStavCteniVysledku::NelzeOtevrit:
-            ZobrazChybu(QStringLiteral("Soubor ") + cesta + QStringLiteral(" nelze načíst.\n") + cteni.Chyba);
+            ZobrazChybu(cteni.Zprava);
             break;
         }
         for (TMujGrid* g : {GridVypocet, GridVykaz, GridBPEJ})
@@ -193,10 +186,9 @@ void TVysledky::CtiINISouboru(const QString& Jmeno)
 
 bool TVysledky::UlozKVX(const QString& Jmeno)
 {
-    QString chyba;
-    if (UlozSouborKVX(KVXFile, KVXSouborTemp, Jmeno, chyba)) return true;
-    ZobrazChybu(QStringLiteral("Soubor ") + Jmeno + QStringLiteral(" nelze uložit.\n") + chyba);
-    return false;
+    const TVysledekSouboru ulozeni = UlozSouborKVX(KVXFile, KVXSouborTemp, Jmeno);
+    if (!ulozeni.Uspech()) ZobrazChybu(ulozeni.Zprava);
+    return ulozeni.Uspech();
 }
 
 void TVysledky::PosliZarnExecute()

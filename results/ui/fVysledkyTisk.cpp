@@ -6,6 +6,7 @@
 #include "document/HlaseniVypoctu.h"
 #include "document/Nastaveni.h"
 #include "document/ui/NastaveniOkna.h"
+#include "platform/AtomicFile.h"
 #include "platform/MessageBox.h"
 #include "platform/ui/Tiskarna.h"
 #include "results/AkceVysledku.h"
@@ -25,7 +26,6 @@
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QScrollArea>
 
 namespace {
@@ -198,7 +198,7 @@ void TVysledky::ExportTXTExecute()
     const QString jmeno = VolbaSouboru().Vyber(this, dotaz);
     if (jmeno.isEmpty()) return;
     d->PosledniDialog = jmeno;
-    QSaveFile soubor(jmeno);
-    if (!soubor.open(QIODevice::WriteOnly) || !AktGrid->ExportTXT(soubor) || !soubor.commit())
+    platform::AtomicFile soubor(jmeno);
+    if (!soubor.open() || !AktGrid->ExportTXT(soubor) || !soubor.commit())
         ZobrazChybu(QStringLiteral("Soubor ") + jmeno + QStringLiteral(" nelze vytvořit!"));
 }

@@ -16,6 +16,7 @@
 #include "platform/MessageBox.h"
 #include "platform/SettingsStore.h"
 
+#include "PlnyDisk.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -657,6 +658,64 @@ TEST_F(VstDataSouborTest, AFailedSaveIsReportedAndChangesNothing)
     EXPECT_EQ(PosledniSoubor, QStringLiteral("/jinde/posledni.zpm"));
     EXPECT_EQ(readAll(soubor), puvodni);
     EXPECT_TRUE(QFileInfo(nelze).isDir());
+}
+
+TEST_F(VstDataSouborTest, AFullDiskKeepsTheJobItsBackupAndItsAutosaveAndTheJobStaysModified)
+{
+    PlnyDisk disk;
+    const QString soubor = disk.cesta(QStringLiteral("plan.kvz"));
+    Uprav(QStringLiteral("1-2024"));
+    ASSERT_TRUE(okno->ZapisData(soubor).Uspech());
+    const QByteArray puvodni = readAll(soubor);
+    const QString zaloha = disk.cesta(QStringLiteral("plan.kv_"));
+    const QString auto_ = disk.cesta(QStringLiteral("AutoUlozeni.kvz"));
+    ASSERT_TRUE(writeAll(zaloha, "stara zaloha"));
+    ASSERT_TRUE(writeAll(auto_, "stare automaticke ulozeni"));
+    okno->VymazData();
+    DataZmenena = false;
+    okno->Otevri(soubor);
+    Uprav(QStringLiteral("rozpracováno"));
+    NastaveniProgramu().PrepinacZaloha = true;
+    NastaveniProgramu().PrepinacAUTO = true;
+    disk.zaplnit();
+
+    {
+        SCOPED_TRACE("save");
+        platform::ScriptedResponder odpovedi;
+        EXPECT_FALSE(okno->UlozJako(false, false));
+        ASSERT_EQ(odpovedi.asked().size(), 1);
+        EXPECT_EQ(odpovedi.asked()[0].caption, QStringLiteral("Chyba"));
+        EXPECT_TRUE(odpovedi.asked()[0].text.startsWith(
+            QStringLiteral("Soubor %1 nelze uložit: ").arg(QDir::toNativeSeparators(soubor))))
+            << odpovedi.asked()[0].text.toStdString();
+        EXPECT_TRUE(odpovedi.asked()[0].text.endsWith(QStringLiteral("Původní soubor zůstal beze změny.")));
+        EXPECT_TRUE(DataZmenena);
+    }
+    {
+        SCOPED_TRACE("automatic save");
+        platform::ScriptedResponder odpovedi;
+        TikAutomatickehoUlozeni();
+        EXPECT_TRUE(odpovedi.asked().isEmpty());
+        EXPECT_TRUE(hlavni->TextPanelu(0).contains(QDir::toNativeSeparators(auto_)));
+        EXPECT_TRUE(DataZmenena);
+    }
+    {
+        SCOPED_TRACE("closing asks, and a failed save keeps the program open");
+        hlavni->show();
+        platform::ScriptedResponder odpovedi({MessageButton::Yes, MessageButton::Ok});
+        QCloseEvent zavrit;
+        QApplication::sendEvent(hlavni.get(), &zavrit);
+        EXPECT_FALSE(zavrit.isAccepted());
+        ASSERT_EQ(odpovedi.asked().size(), 2);
+        EXPECT_EQ(odpovedi.asked()[0].text, QStringLiteral("Mám soubor dat plan.kvz uložit?"));
+        EXPECT_EQ(odpovedi.asked()[1].caption, QStringLiteral("Chyba"));
+        EXPECT_TRUE(DataZmenena);
+    }
+    disk.uvolni();
+    EXPECT_EQ(readAll(soubor), puvodni);
+    EXPECT_EQ(readAll(zaloha), "stara zaloha");
+    EXPECT_EQ(readAll(auto_), "stare automaticke ulozeni");
+    EXPECT_EQ(disk.soubory(), QStringList({"AutoUlozeni.kvz", "plan.kv_", "plan.kvz"}));
 }
 
 // ---------------------------------------------------------------- automatic save

@@ -599,6 +599,46 @@ TEST_F(Zakazka, DamagedAndUnusualFiles)
     }
 }
 
+TEST_F(Zakazka, ADamagedTableCountIsReportedAndLosesNoRow)
+{
+    struct Pripad
+    {
+        const char* nazev;
+        QByteArray radka, nova; // the count's line and what it became
+        const char* klic;
+    };
+    const Pripad pripady[] = {
+        {"negative", "PocPuv=4", "PocPuv=-4", "PocPuv"},
+        {"not a number", "PocNov=3", "PocNov=3x", "PocNov"},
+        {"beyond 32 bits", "PocNov=3", "PocNov=4294967299", "PocNov"},
+        {"empty", "PocSou=2", "PocSou=", "PocSou"},
+        {"smaller than the rows", "PocDil=4", "PocDil=2", "PocDil"},
+        {"zero before rows", "PocNab=2", "PocNab=0", "PocNab"},
+    };
+    // What the intact file reads as.
+    novyDokument();
+    TRamecZakazky cely;
+    ASSERT_TRUE(CtiZakazku(data(QStringLiteral("zakazka22.kvz")), *doc, cely).Uspech());
+    const QStringList ocekavany = obsah(*doc);
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        novyDokument();
+        TRamecZakazky ramec;
+        const TVysledekZakazky v = nacti(zmeneny({{p.radka, p.nova}}), ramec);
+        EXPECT_EQ(v.Stav, TVysledekZakazky::TStav::Neuplna);
+        EXPECT_TRUE(v.Zprava.contains(QDir::toNativeSeparators(m_dir.filePath(QStringLiteral("plan.kvz")))))
+            << v.Zprava.toStdString();
+        EXPECT_TRUE(v.Zprava.contains(QStringLiteral("„%1“").arg(QLatin1String(p.klic))))
+            << v.Zprava.toStdString();
+        // Every row was read, and the next save writes them all with their true count.
+        EXPECT_EQ(obsah(*doc).join(u'\n').toStdString(), ocekavany.join(u'\n').toStdString());
+        EXPECT_EQ(ramec, vzorovyRamec());
+        const QString cesta = m_dir.filePath(QStringLiteral("znovu.kvz"));
+        EXPECT_TRUE(UlozZakazku(cesta, *doc, ramec).Uspech());
+        EXPECT_EQ(testsupport::readAll(cesta), testsupport::readAll(data(QStringLiteral("zakazka22.kvz"))));
+    }
+}
+
 TEST_F(Zakazka, RepeatedParcelAsksWhetherToReplace)
 {
     // The existing parcel 13 of the golden file renumbered 12: the second 12 clashes.

@@ -39,6 +39,61 @@ TEST(IniDocument, ReadsLfFilesCommentsAndJunk)
     EXPECT_FALSE(doc.value(QStringLiteral("S"), QStringLiteral("loose")).has_value());
 }
 
+TEST(IniDocument, EveryKindOfLineEndEndsALine)
+{
+    struct Pripad
+    {
+        const char* nazev;
+        QByteArray text;
+    };
+    const Pripad pripady[] = {
+        {"CR LF", "[Kvz]\r\nLeva=10\r\nHorni=20\r\n\r\n[PRG]\r\nStaryINI=\r\n"},
+        {"LF", "[Kvz]\nLeva=10\nHorni=20\n\n[PRG]\nStaryINI=\n"},
+        {"CR alone", "[Kvz]\rLeva=10\rHorni=20\r\r[PRG]\rStaryINI="},
+        {"mixed", "[Kvz]\rLeva=10\nHorni=20\r\n\r[PRG]\n\rStaryINI=\r"},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        for (const TextEncoding kodovani : {TextEncoding::Utf8, TextEncoding::Ansi}) {
+            const IniDocument doc = IniDocument::parse(p.text, kodovani);
+            EXPECT_EQ(doc.sections(), (QStringList{QStringLiteral("Kvz"), QStringLiteral("PRG")}));
+            EXPECT_EQ(doc.keys(QStringLiteral("Kvz")),
+                      (QStringList{QStringLiteral("Leva"), QStringLiteral("Horni")}));
+            EXPECT_EQ(doc.value(QStringLiteral("Kvz"), QStringLiteral("Leva")), QStringLiteral("10"));
+            EXPECT_EQ(doc.value(QStringLiteral("Kvz"), QStringLiteral("Horni")), QStringLiteral("20"));
+            EXPECT_EQ(doc.value(QStringLiteral("PRG"), QStringLiteral("StaryINI")), QString());
+        }
+    }
+}
+
+TEST(IniDocument, SectionsOfFewAndOfManyKeysFindThemWhateverTheLetterCase)
+{
+    for (const int pocet : {1, 16, 17, 40}) {
+        SCOPED_TRACE(pocet);
+        QByteArray text = "[Sekce]\r\n";
+        for (int i = 0; i < pocet; ++i)
+            text += "Klic" + QByteArray::number(i) + "=" + QByteArray::number(i) + "\r\n";
+        text += "klic0=opakovany\r\n";
+        IniDocument doc = IniDocument::parse(text, TextEncoding::Ansi);
+        EXPECT_EQ(doc.keys(QStringLiteral("sekce")).size(), pocet);
+        EXPECT_EQ(doc.value(QStringLiteral("SEKCE"), QStringLiteral("KLIC0")), QStringLiteral("opakovany"));
+        for (int i = 1; i < pocet; ++i)
+            EXPECT_EQ(doc.value(QStringLiteral("Sekce"), QStringLiteral("kLiC%1").arg(i)),
+                      QString::number(i));
+        doc.setValue(QStringLiteral("sekce"), QStringLiteral("KLIC%1").arg(pocet - 1),
+                     QStringLiteral("zmena"));
+        ASSERT_TRUE(doc.removeKey(QStringLiteral("Sekce"), QStringLiteral("klic0")));
+        EXPECT_FALSE(doc.hasKey(QStringLiteral("Sekce"), QStringLiteral("Klic0")));
+        EXPECT_EQ(doc.keys(QStringLiteral("Sekce")).size(), pocet - 1);
+        if (pocet > 1) {
+            EXPECT_EQ(doc.value(QStringLiteral("Sekce"), QStringLiteral("Klic%1").arg(pocet - 1)),
+                      QStringLiteral("zmena"));
+        }
+        doc.setValue(QStringLiteral("Sekce"), QStringLiteral("Novy"), QStringLiteral("n"));
+        EXPECT_EQ(doc.value(QStringLiteral("sekce"), QStringLiteral("NOVY")), QStringLiteral("n"));
+    }
+}
+
 TEST(IniDocument, EncodingsOfTheTwoKindsOfFile)
 {
     IniDocument doc;

@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 using namespace platform;
 
 TEST(SettingsStore, UserStoreReadsBackWhateverTheLetterCase)
@@ -92,4 +94,34 @@ TEST(SettingsStore, FileStoreIsWindows1250AndFailedWritesAreReported)
     IniFileStore blocked(dir.filePath(QStringLiteral("taken.ini")));
     blocked.writeString(QStringLiteral("A"), QStringLiteral("b"), QStringLiteral("c"));
     EXPECT_THROW(blocked.flush(), SettingsError);
+}
+
+TEST(SettingsStore, OnlyItsOwnerReadsThePerUserFile)
+{
+    const mode_t umask = ::umask(022);
+    struct Pripad
+    {
+        const char* nazev;
+        bool existuje; // a readable file was there before
+    };
+    for (const Pripad p : {Pripad{"a new file", false}, Pripad{"a readable file", true}}) {
+        SCOPED_TRACE(p.nazev);
+        QFile::remove(UserRegistry::filePath());
+        if (p.existuje) {
+            ASSERT_TRUE(testsupport::writeAll(UserRegistry::filePath(), "[Kvz]\r\nLeva=1\r\n"));
+            ASSERT_EQ(::chmod(QFile::encodeName(UserRegistry::filePath()).constData(), 0644), 0);
+        }
+        {
+            RegistryStore store(QStringLiteral("Software\\Katimor"));
+            store.writeInteger(QStringLiteral("Kvz"), QStringLiteral("Horni"), 2);
+            store.flush();
+        }
+        struct stat info;
+        ASSERT_EQ(::stat(QFile::encodeName(UserRegistry::filePath()).constData(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0600u);
+        EXPECT_EQ(
+            RegistryStore(QStringLiteral("x")).readInteger(QStringLiteral("Kvz"), QStringLiteral("Leva"), 0),
+            p.existuje ? 1 : 0);
+    }
+    ::umask(umask);
 }

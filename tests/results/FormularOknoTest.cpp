@@ -49,7 +49,8 @@ TEST_F(FormularOkno, ReadsTheFourTemplatesIntoTheGridsAndShowsTheHeader)
     const platform::ScriptedResponder Odpovedi;
     TVysledky Okno;
     EXPECT_TRUE(Odpovedi.asked().isEmpty());
-    const QList<std::shared_ptr<TFormular>> F = NactiFormulare(CestaProgramu, 4);
+    QList<std::shared_ptr<TFormular>> F;
+    ASSERT_TRUE(NactiFormulare(CestaProgramu, 4, F).Uspech());
     const auto Stejne = [](const std::shared_ptr<const TSablonaFormulare>& a, const TFormular& b) {
         const auto* f = dynamic_cast<const TFormular*>(a.get());
         return f && f->Texty == b.Texty && f->Linie == b.Linie && f->TextyTl == b.TextyTl &&

@@ -34,8 +34,12 @@ const QStringList Zdroje = {
 std::vector<std::unique_ptr<TFormular>> ZeZdroju()
 {
     std::vector<std::unique_ptr<TFormular>> F;
-    for (const QString& z : Zdroje)
-        F.push_back(CtiZdrojFormulare(QString::fromUtf8(testsupport::readAll(SlozkaZdroju + u'/' + z)), z));
+    for (const QString& z : Zdroje) {
+        F.push_back(std::make_unique<TFormular>());
+        const TVysledekSouboru Cteni =
+            CtiZdrojFormulare(QString::fromUtf8(testsupport::readAll(SlozkaZdroju + u'/' + z)), z, *F.back());
+        EXPECT_TRUE(Cteni.Uspech()) << qPrintable(Cteni.Zprava);
+    }
     return F;
 }
 
@@ -171,13 +175,10 @@ TEST(Formular, DamagedFilesGiveAMessageNamingTheFile)
         TSoubor Linie(p.linie, "Linie.RSC");
         TSoubor Texty(p.texty, "Texty.RSC");
         TFormular F;
-        try {
-            F.NactiDXF(Linie.Buffer, Texty.Buffer);
-            ADD_FAILURE() << "no error";
-        } catch (const TChybaFormulare& e) {
-            EXPECT_EQ(e.Zprava(), QStringLiteral("Soubor formulářů %1 je poškozený: %2.")
-                                      .arg(QLatin1String(p.soubor), QString::fromUtf8(p.co)));
-        }
+        const TVysledekSouboru Cteni = F.NactiDXF(Linie.Buffer, Texty.Buffer);
+        EXPECT_FALSE(Cteni.Uspech()) << "no error";
+        EXPECT_EQ(Cteni.Zprava, QStringLiteral("Soubor formulářů %1 je poškozený: %2.")
+                                    .arg(QLatin1String(p.soubor), QString::fromUtf8(p.co)));
     }
 }
 
@@ -186,12 +187,10 @@ TEST(Formular, MissingOrShortTemplateFilesInTheFolder)
     QTemporaryDir d;
     ASSERT_TRUE(d.isValid());
     const auto Chyba = [&d](int Pocet) {
-        try {
-            NactiFormulare(d.path(), Pocet);
-        } catch (const TChybaFormulare& e) {
-            return e.Zprava();
-        }
-        return QString();
+        QList<std::shared_ptr<TFormular>> Formulare;
+        const TVysledekSouboru Cteni = NactiFormulare(d.path(), Pocet, Formulare);
+        EXPECT_EQ(Formulare.size(), Cteni.Uspech() ? Pocet : 0);
+        return Cteni.Zprava;
     };
     EXPECT_EQ(
         Chyba(4),
@@ -228,15 +227,16 @@ TEST(ZdrojFormulare, WrongLinesGiveAMessageNamingTheLine)
     };
     for (const Pripad& p : Pripady) {
         SCOPED_TRACE(p.nazev);
-        try {
-            CtiZdrojFormulare(QString::fromUtf8(p.zdroj), QStringLiteral("z.txt"));
-            ADD_FAILURE() << "no error";
-        } catch (const TChybaFormulare& e) {
-            EXPECT_EQ(e.Zprava(), QStringLiteral("z.txt, ") + QString::fromUtf8(p.co));
-        }
+        TFormular F;
+        const TVysledekSouboru Cteni =
+            CtiZdrojFormulare(QString::fromUtf8(p.zdroj), QStringLiteral("z.txt"), F);
+        EXPECT_FALSE(Cteni.Uspech()) << "no error";
+        EXPECT_EQ(Cteni.Zprava, QStringLiteral("z.txt, ") + QString::fromUtf8(p.co));
     }
-    const auto F =
-        CtiZdrojFormulare(QStringLiteral("idf 255 0\ncar 1 2 3 4\ntcar 5 6 7 8"), QStringLiteral("z.txt"));
+    auto F = std::make_unique<TFormular>();
+    ASSERT_TRUE(
+        CtiZdrojFormulare(QStringLiteral("idf 255 0\ncar 1 2 3 4\ntcar 5 6 7 8"), QStringLiteral("z.txt"), *F)
+            .Uspech());
     ASSERT_EQ(F->Linie.size(), 1);
     ASSERT_EQ(F->LinieTl.size(), 1);
     EXPECT_EQ(F->Linie[0].Idf, 255);
@@ -289,7 +289,8 @@ TEST(FormularDodany, BuildStepWroteWhatTheSourcesDescribe)
     EXPECT_EQ(testsupport::readAll(SlozkaProgramu + QStringLiteral("/Texty.RSC")), S.Texty);
 
     // Read back as the program reads them: all six, each as its source says.
-    const QList<std::shared_ptr<TFormular>> Nactene = NactiFormulare(SlozkaProgramu, 6);
+    QList<std::shared_ptr<TFormular>> Nactene;
+    ASSERT_TRUE(NactiFormulare(SlozkaProgramu, 6, Nactene).Uspech());
     for (int i = 0; i < 6; ++i) {
         SCOPED_TRACE(Zdroje[i].toStdString());
         EXPECT_EQ(Nactene[i]->Linie, F[i]->Linie);
@@ -350,7 +351,8 @@ TEST(FormularDodany, TableHeadersStandOnTheColumnsOfTheirTables)
 // tables, and 195 mm lower for the statement's descriptive field.
 TEST(FormularDodany, PrintedPagesCarryTheCaptions)
 {
-    const QList<std::shared_ptr<TFormular>> F = NactiFormulare(SlozkaProgramu, 4);
+    QList<std::shared_ptr<TFormular>> F;
+    ASSERT_TRUE(NactiFormulare(SlozkaProgramu, 4, F).Uspech());
     struct Pripad
     {
         const TDefTab* def;

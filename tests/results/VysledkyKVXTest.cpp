@@ -33,8 +33,8 @@ TEST_F(VysledkyKVX, TwoNewParcelsAndTwoZEPartsGiveTheGoldenFile)
     QTemporaryDir dir;
     const QString temp = dir.filePath(QStringLiteral("vysledky.KVX"));
     const QString cil = dir.filePath(QStringLiteral("plan.kvx"));
-    QString chyba;
-    ASSERT_TRUE(UlozSouborKVX(kvx, temp, cil, chyba)) << qPrintable(chyba);
+    const TVysledekSouboru ulozeni = UlozSouborKVX(kvx, temp, cil);
+    ASSERT_TRUE(ulozeni.Uspech()) << qPrintable(ulozeni.Zprava);
     const QByteArray zlaty =
         testsupport::readAll(QStringLiteral(KVZ_TEST_SOURCE_DIR "/results/data/plan.kvx"));
     ASSERT_FALSE(zlaty.isEmpty());

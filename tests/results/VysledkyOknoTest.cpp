@@ -2,18 +2,20 @@
 // hand-over, the descriptive field's check and logo, and the enabling of its commands.
 
 #include "app/VolbaSouboru.h"
+#include "document/NastaveniProgramu.h"
 #include "document/Sdilene.h"
 #include "platform/AnsiCodePage.h"
 #include "platform/MessageBox.h"
 #include "platform/Peer.h"
 #include "platform/ui/Tiskarna.h"
 #include "results/AkceVysledku.h"
+#include "results/SouborVysledku.h"
 #include "results/ui/GridGrafika.h"
 #include "results/ui/MujGrid.h"
-#include "results/SouborVysledku.h"
 #include "results/ui/fVysledky.h"
 
 #include "NezapisovatelnaSlozka.h"
+#include "PlnyDisk.h"
 #include "TestSupport.h"
 
 #include <QAction>
@@ -321,6 +323,33 @@ TEST_F(VysledkyOkno, FailedSaveKeepsTheOldFileTheNameAndTheFlag)
     EXPECT_EQ(okno->JmenoVysl, info.fileName());
     EXPECT_EQ(testsupport::readAll(ro.jmeno()), ro.obsah());
     EXPECT_TRUE(PosledniSoubor.isEmpty());
+}
+
+TEST_F(VysledkyOkno, AFullDiskKeepsTheResultsFileItsBackupAndTheFlag)
+{
+    napln();
+    PlnyDisk disk;
+    const QString jmeno = disk.cesta(QStringLiteral("plan.vsl"));
+    ASSERT_TRUE(testsupport::writeAll(jmeno, "stare vysledky"));
+    ASSERT_TRUE(testsupport::writeAll(disk.cesta(QStringLiteral("plan.vs_")), "stara zaloha"));
+    okno->DirVysl = disk.slozka() + QLatin1Char('/');
+    okno->JmenoVysl = QStringLiteral("plan.vsl");
+    NastaveniProgramu().PrepinacZaloha = true;
+    disk.zaplnit();
+    platform::ScriptedResponder odpovedi({MessageButton::Ok});
+    EXPECT_FALSE(okno->UlozVysl(false));
+    disk.uvolni();
+    ASSERT_EQ(odpovedi.asked().size(), 1);
+    EXPECT_EQ(odpovedi.asked().front().caption, QStringLiteral("Chyba"));
+    EXPECT_TRUE(odpovedi.asked().front().text.startsWith(QStringLiteral("Soubor ") + okno->DirVysl +
+                                                         QStringLiteral("plan.vsl nelze uložit.\n")))
+        << odpovedi.asked().front().text.toStdString();
+    EXPECT_TRUE(VysledkyZmeneny);
+    EXPECT_EQ(testsupport::readAll(jmeno), "stare vysledky");
+    EXPECT_EQ(testsupport::readAll(disk.cesta(QStringLiteral("plan.vs_"))), "stara zaloha");
+    EXPECT_EQ(disk.soubory(), QStringList({"plan.vs_", "plan.vsl"}));
+    EXPECT_TRUE(PosledniSoubor.isEmpty());
+    NastaveniProgramu() = TNastaveniProgramu();
 }
 
 TEST_F(VysledkyOkno, ProposedNameOfUnnamedResults)

@@ -9,6 +9,7 @@
 #include "results/TabulkaVysledku.h"
 
 #include "NezapisovatelnaSlozka.h"
+#include "TabulkySouboru.h"
 #include "TestSupport.h"
 
 #include <QCoreApplication>
@@ -22,18 +23,6 @@
 #include <memory>
 
 namespace {
-
-struct Tabulky
-{
-    TTabulkaVysledku Vyp, Vyk, BPEJ;
-    Tabulky()
-    {
-        Vyp.NastavDefTab(DefTabVyp());
-        Vyk.NastavDefTab(DefTabVyk());
-        BPEJ.NastavDefTab(DefTabBPEJ());
-    }
-    TTabulkySouboru soubor() { return {&Vyp, &Vyk, &BPEJ}; }
-};
 
 // Everything the file keeps of a table; colours and overflow are not kept.
 QString obsah(const TTabulkaVysledku& t)
@@ -105,8 +94,8 @@ TEST(SouborVysledku, WritingAndReadingBackGivesTheSameTablesAndField)
     naplnTabulky(a);
     QTemporaryDir dir;
     const QString jmeno = dir.filePath(QStringLiteral("plan.vsl"));
-    QString chyba;
-    ASSERT_TRUE(UlozSouborVysledku(jmeno, a.soubor(), popPol(), chyba)) << qPrintable(chyba);
+    const TVysledekSouboru ulozeni = UlozSouborVysledku(jmeno, a.soubor(), popPol());
+    ASSERT_TRUE(ulozeni.Uspech()) << qPrintable(ulozeni.Zprava);
 
     Tabulky b;
     // Leftovers of earlier results never survive a read, row 0 included.
@@ -115,7 +104,7 @@ TEST(SouborVysledku, WritingAndReadingBackGivesTheSameTablesAndField)
     b.Vyk.PridejRadky(40);
     TPopPol p;
     const TCteniVysledku cteni = CtiSouborVysledku(jmeno, b.soubor(), p);
-    ASSERT_EQ(cteni.Stav, TStavCteniVysledku::Nacteno) << qPrintable(cteni.Chyba);
+    ASSERT_EQ(cteni.Stav, TStavCteniVysledku::Nacteno) << qPrintable(cteni.Zprava);
     EXPECT_EQ(obsah(b.Vyp), obsah(a.Vyp));
     EXPECT_EQ(obsah(b.Vyk), obsah(a.Vyk));
     EXPECT_EQ(obsah(b.BPEJ), obsah(a.BPEJ));
@@ -159,19 +148,22 @@ TEST(SouborVysledku, VersionsAndDamagedFilesLeaveTheTablesAlone)
         QByteArray text;
         TStavCteniVysledku stav;
     };
-    const QByteArray tabulka = "[HlavickaVyp]\r\nPocRad=3\r\nPocPol=1\r\n[Vyp1]\r\nR=2\r\nS=1\r\nO=x\r\n";
+    // Every file ends as the writer ends it, so that only what each case changes is wrong.
+    const QByteArray konec = "[PopPol]\r\nCisloKU=\r\n";
+    const QByteArray tabulka =
+        "[HlavickaVyp]\r\nPocRad=3\r\nPocPol=1\r\n[Vyp1]\r\nR=2\r\nS=1\r\nO=x\r\n" + konec;
     const QList<Pripad> pripady = {
         {"no header", tabulka, TStavCteniVysledku::NeniVysledky},
         {"version 0", "[Hlavicka]\r\nVerze=0\r\n" + tabulka, TStavCteniVysledku::NeniVysledky},
         {"not a number", "[Hlavicka]\r\nVerze=abc\r\n" + tabulka, TStavCteniVysledku::NeniVysledky},
         {"version 2", "[Hlavicka]\r\nVerze=2\r\n" + tabulka, TStavCteniVysledku::NovejsiVerze},
         {"version 17", "[Hlavicka]\r\nVerze=17\r\n" + tabulka, TStavCteniVysledku::NovejsiVerze},
-        {"huge row count", "[Hlavicka]\r\nVerze=1\r\n[HlavickaVyk]\r\nPocRad=2000000000\r\n",
+        {"huge row count", "[Hlavicka]\r\nVerze=1\r\n[HlavickaVyk]\r\nPocRad=2000000000\r\n" + konec,
          TStavCteniVysledku::Poskozeno},
-        {"negative row count", "[Hlavicka]\r\nVerze=1\r\n[HlavickaBpej]\r\nPocRad=-4\r\n",
+        {"negative row count", "[Hlavicka]\r\nVerze=1\r\n[HlavickaBpej]\r\nPocRad=-4\r\n" + konec,
          TStavCteniVysledku::Poskozeno},
         {"more cells than sections",
-         "[Hlavicka]\r\nVerze=1\r\n[HlavickaVyp]\r\nPocRad=2\r\nPocPol=99999999\r\n",
+         "[Hlavicka]\r\nVerze=1\r\n[HlavickaVyp]\r\nPocRad=2\r\nPocPol=99999999\r\n" + konec,
          TStavCteniVysledku::Poskozeno},
         {"version 1", "[Hlavicka]\r\nVerze=1\r\n" + tabulka, TStavCteniVysledku::Nacteno},
     };
@@ -204,11 +196,63 @@ TEST(SouborVysledku, CellsOutsideTheTableAndMissingSectionsAreLeftOut)
                             "[Vyp2]\r\nR=2\r\nS=0\r\nO=row beyond\r\n"
                             "[Vyp3]\r\nR=1\r\nS=13\r\nO=column beyond\r\n"
                             "[Vyp5]\r\nR=1\r\nS=12\r\nO=z\r\nT=99\r\n"
-                            "[PopPol]\r\nproPoc=1000000\r\npro0=jen jeden\r\n";
+                            "[PopPol]\r\nproPoc=1000000\r\npro0=jen jeden\r\nCisloKU=\r\n";
     ASSERT_EQ(CtiTextVysledku(text, t.soubor(), p).Stav, TStavCteniVysledku::Nacteno);
     EXPECT_EQ(obsah(t.Vyp), QStringLiteral("rows=2 end=1\n0,0 'a' P0 T0 X0 K0\n1,12 'z' P0 T0 X0 K0\n"));
     EXPECT_EQ(p.Pro.size(), 2); // never more items than the section holds keys
     EXPECT_EQ(p.Pro.front(), QStringLiteral("jen jeden"));
+}
+
+TEST(SouborVysledku, AFileCutShortIsDamagedWhereverItEnds)
+{
+    Tabulky a;
+    naplnTabulky(a);
+    const QByteArray cely = TextSouboruVysledku(a.soubor(), popPol());
+    // Up to the end of the last value nothing may read as complete; after it, nothing is lost.
+    const qsizetype konecHodnot = cely.lastIndexOf("\r\n\r\n") + 1;
+    QTemporaryDir dir;
+    const QString jmeno = dir.filePath(QStringLiteral("plan.vsl"));
+    for (qsizetype delka = 0; delka < cely.size(); ++delka) {
+        SCOPED_TRACE(delka);
+        Tabulky t;
+        t.Vyk.NastavText(0, 0, QStringLiteral("dřívější"));
+        TPopPol p;
+        ASSERT_TRUE(testsupport::writeAll(jmeno, cely.left(delka)));
+        const TCteniVysledku cteni = CtiSouborVysledku(jmeno, t.soubor(), p);
+        if (delka >= konecHodnot) {
+            ASSERT_EQ(cteni.Stav, TStavCteniVysledku::Nacteno) << qPrintable(cteni.Zprava);
+            EXPECT_EQ(obsah(t.Vyp), obsah(a.Vyp));
+            EXPECT_EQ(p, popPol());
+            continue;
+        }
+        ASSERT_NE(cteni.Stav, TStavCteniVysledku::Nacteno);
+        EXPECT_FALSE(cteni.Zprava.isEmpty());
+        EXPECT_EQ(t.Vyk.Text(0, 0), QStringLiteral("dřívější"));
+        if (cteni.Stav == TStavCteniVysledku::Poskozeno)
+            EXPECT_TRUE(cteni.Zprava.startsWith(QStringLiteral("Soubor ") + jmeno +
+                                                QStringLiteral(" nelze načíst.\n")))
+                << qPrintable(cteni.Zprava);
+        else
+            EXPECT_EQ(cteni.Stav, TStavCteniVysledku::NeniVysledky);
+    }
+}
+
+TEST(SouborVysledku, AFileLargerThanAnyPlanIsNotRead)
+{
+    QTemporaryDir dir;
+    const QString jmeno = dir.filePath(QStringLiteral("plan.vsl"));
+    QFile soubor(jmeno);
+    ASSERT_TRUE(soubor.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(soubor.write("[Hlavicka]\r\nVerze=1\r\n") > 0);
+    // Sparse: it takes no room on the disk.
+    ASSERT_TRUE(soubor.resize(MaxVelikostSouboruVysledku + 1));
+    soubor.close();
+    Tabulky t;
+    TPopPol p;
+    const TCteniVysledku cteni = CtiSouborVysledku(jmeno, t.soubor(), p);
+    EXPECT_EQ(cteni.Stav, TStavCteniVysledku::NelzeOtevrit);
+    EXPECT_EQ(cteni.Zprava,
+              QStringLiteral("Soubor ") + jmeno + QStringLiteral(" nelze načíst.\nSoubor je příliš velký."));
 }
 
 TEST(SouborVysledku, FailedSaveKeepsTheOldFile)
@@ -217,9 +261,9 @@ TEST(SouborVysledku, FailedSaveKeepsTheOldFile)
     ASSERT_FALSE(ro.obsah().isEmpty());
     Tabulky t;
     naplnTabulky(t);
-    QString chyba;
-    EXPECT_FALSE(UlozSouborVysledku(ro.jmeno(), t.soubor(), popPol(), chyba));
-    EXPECT_FALSE(chyba.isEmpty());
+    const TVysledekSouboru ulozeni = UlozSouborVysledku(ro.jmeno(), t.soubor(), popPol());
+    EXPECT_FALSE(ulozeni.Uspech());
+    EXPECT_FALSE(ulozeni.Zprava.isEmpty());
     EXPECT_EQ(testsupport::readAll(ro.jmeno()), ro.obsah());
 }
 
