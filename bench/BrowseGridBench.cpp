@@ -1,7 +1,9 @@
 // The table grid over a large table: 10,000 existing parcels with 30,000 KN parts. Measures
-// scrolling page by page, editing a cell in place, typing a new row, and the refresh of the
-// parcels' and the parts' grids that follows every change in the window. The last line printed
-// is "rows=N page_ms=T edit_ms=T new_row_ms=T refresh_ms=T parts_refresh_ms=T" (averages).
+// scrolling page by page, editing a cell in place, typing a new row, the refresh of the parcels'
+// and the parts' grids that follows every change in the window, moving through the parcels with
+// the part filter on, and deleting parcels (with their parts) spread over the table. The last
+// line printed is "rows=N page_ms=T edit_ms=T new_row_ms=T refresh_ms=T parts_refresh_ms=T
+// filter_ms=T delete_ms=T" (averages).
 
 #include "document/ui/BrowseGrid.h"
 #include "document/Sdilene.h"
@@ -116,8 +118,35 @@ int main(int argc, char** argv)
     }
     const double obnovaDilu = ms(cas, Opakovani);
 
-    std::printf("rows=%lld page_ms=%.2f edit_ms=%.2f new_row_ms=%.2f refresh_ms=%.2f parts_refresh_ms=%.2f\n",
-                static_cast<long long>(doc->ColPuvParc->Count()), strana, editace, novy, obnova, obnovaDilu);
+    // The cursor moving through the parcels with the part filter on: the parts grid shows the
+    // parts of each parcel in turn.
+    FiltrDilu = true;
+    cas.restart();
+    for (int i = 0; i < Opakovani; ++i) {
+        doc->ColPuvParc->Radek((i * 97) % doc->ColPuvParc->Count())->AktivaceFiltru();
+        dily.Aktualizace();
+        dily.viewport()->repaint();
+    }
+    const double filtr = ms(cas, Opakovani);
+    FiltrDilu = false;
+    doc->ColDilParc->NastavFiltr(nullptr);
+
+    // Parcels deleted from all over the table; the parts grid, showing every part, loses theirs.
+    const qsizetype parcel = doc->ColPuvParc->Count();
+    cas.restart();
+    for (int i = 0; i < Opakovani; ++i) {
+        delete doc->ColPuvParc->Radek((i * 89) % (parcel - i));
+        doc->ColPuvParc->Modifikace();
+        grid.Aktualizace();
+        dily.Aktualizace();
+        grid.viewport()->repaint();
+        dily.viewport()->repaint();
+    }
+    const double mazani = ms(cas, Opakovani);
+
+    std::printf("rows=%lld page_ms=%.2f edit_ms=%.2f new_row_ms=%.2f refresh_ms=%.2f parts_refresh_ms=%.2f "
+                "filter_ms=%.2f delete_ms=%.2f\n",
+                static_cast<long long>(parcel), strana, editace, novy, obnova, obnovaDilu, filtr, mazani);
     GlobSoubor = nullptr;
     return 0;
 }

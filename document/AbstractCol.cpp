@@ -5,6 +5,8 @@
 #include "platform/MessageBox.h"
 #include "platform/UiNotify.h"
 
+#include <QSet>
+
 #include <algorithm>
 #include <memory>
 
@@ -38,6 +40,28 @@ void seradStabilne(QList<TAbstractRadka*>& radky)
         radky[i] = s[i].second;
 }
 
+// More separate runs of rows coming or going than this are told as one replacement of the
+// view: each run costs the views a pass over all their rows.
+constexpr int MaxUseku = 16;
+
+int pocetUseku(const QList<TAbstractRadka*>& Radky, qsizetype Od, qsizetype Do,
+               const QSet<const TAbstractRadka*>& Zustavaji)
+{
+    int useku = 0;
+    bool vUseku = false;
+    for (qsizetype i = Od; i < Do; ++i) {
+        const bool meni = !Zustavaji.contains(Radky.at(i));
+        if (meni && !vUseku) ++useku;
+        vUseku = meni;
+    }
+    return useku;
+}
+
+int pozice(qsizetype i)
+{
+    return static_cast<int>(i);
+}
+
 } // namespace
 
 TAbstractCol::TAbstractCol(const TPopisPolozky& APopisPolozky) : m_popis(APopisPolozky)
@@ -57,19 +81,44 @@ void TAbstractCol::ZapomenRadek(const TAbstractRadka* r)
 {
     for (TAbstractCol* t : std::as_const(ziveTabulky()))
         if (t->m_aktFiltr == r) t->m_aktFiltr = nullptr;
+    if (PosledniRadka == r) PosledniRadka = nullptr;
     if (TAbstractCol* t = r->m_tabulka) {
         t->m_radky.removeOne(r);
-        t->m_filtrCol.removeOne(r);
+        t->OdeberZeZobrazeni(r);
     }
-    if (PosledniRadka == r) PosledniRadka = nullptr;
 }
 
 void TAbstractCol::Extract(TAbstractRadka* r)
 {
     if (r->m_tabulka != this) return;
     m_radky.removeOne(r);
-    m_filtrCol.removeOne(r);
+    OdeberZeZobrazeni(r);
     r->m_tabulka = nullptr;
+}
+
+void TAbstractCol::Extract(const QList<TAbstractRadka*>& Radky)
+{
+    QSet<const TAbstractRadka*> vzate;
+    for (const TAbstractRadka* r : Radky)
+        if (r->m_tabulka == this) vzate.insert(r);
+    if (vzate.isEmpty()) return;
+    const auto vzata = [&vzate](const TAbstractRadka* r) { return vzate.contains(r); };
+    m_radky.removeIf(vzata);
+    QList<TAbstractRadka*> filtr = m_filtrCol;
+    filtr.removeIf(vzata);
+    ZobrazRadky(std::move(filtr));
+    for (TAbstractRadka* r : Radky)
+        if (vzate.contains(r)) r->m_tabulka = nullptr;
+}
+
+void TAbstractCol::ZrusRadky(const std::function<bool(const TAbstractRadka&)>& Podminka)
+{
+    QList<TAbstractRadka*> rusene;
+    for (TAbstractRadka* r : std::as_const(m_radky))
+        if (Podminka(*r)) rusene.append(r);
+    Extract(rusene);
+    for (TAbstractRadka* r : std::as_const(rusene))
+        delete r;
 }
 
 void TAbstractCol::Vymaz()
@@ -78,7 +127,7 @@ void TAbstractCol::Vymaz()
     // nothing of this table half-freed.
     QList<TAbstractRadka*> radky;
     radky.swap(m_radky);
-    m_filtrCol.clear();
+    NahradZobrazeni({});
     for (TAbstractRadka* r : std::as_const(radky))
         r->m_tabulka = nullptr;
     for (TAbstractRadka* r : std::as_const(radky))
@@ -88,7 +137,7 @@ void TAbstractCol::Vymaz()
 void TAbstractCol::ZrusRadek(qsizetype i)
 {
     TAbstractRadka* r = m_radky.takeAt(i);
-    m_filtrCol.removeOne(r);
+    OdeberZeZobrazeni(r);
     r->m_tabulka = nullptr;
     delete r;
 }
@@ -132,7 +181,7 @@ void TAbstractCol::Pridej(TAbstractRadka* Item)
     const qsizetype i = m_radky.indexOf(puvodni);
     m_radky[i] = Item;
     Item->m_tabulka = this;
-    m_filtrCol.removeOne(puvodni);
+    OdeberZeZobrazeni(puvodni);
     puvodni->m_tabulka = nullptr;
     delete puvodni;
 }
@@ -191,7 +240,7 @@ bool TAbstractCol::Cti(TDisk& D, const QString& Idf)
         m_radky[m_radky.indexOf(puvodni)] = r;
         r->m_tabulka = this;
         klice.insert(klic, r);
-        m_filtrCol.removeOne(puvodni);
+        OdeberZeZobrazeni(puvodni);
         puvodni->m_tabulka = nullptr;
         delete puvodni;
     }
@@ -216,15 +265,21 @@ void TAbstractCol::EditujRadek(TAbstractRadka* PuvRadka, const TAbstractRadka* K
     std::unique_ptr<TAbstractRadka> kopie(NovyRadek());
     kopie->PrevezmiObsah(*PuvRadka);
     if (!kopie->Editace(AktPolozka, false)) return;
-    if (TAbstractRadka* jina = NajdiKlic(kopie->DejKlic(), PuvRadka)) {
-        if (!DotazNahradit(jina, kopie.get())) return;
-        ZrusRadek(m_radky.indexOf(jina));
-    }
+    if (!VyresShoduKlice(*kopie, PuvRadka)) return;
     if (PuvRadka->m_tabulka != this) return; // the row went with the replaced one
     PuvRadka->PrevezmiObsah(*kopie);
     kopie.reset();
     Modifikace();
     PosledniRadka = PuvRadka;
+}
+
+bool TAbstractCol::VyresShoduKlice(const TAbstractRadka& Nova, const TAbstractRadka* Vynechat)
+{
+    TAbstractRadka* jina = NajdiKlic(Nova.DejKlic(), Vynechat);
+    if (!jina) return true;
+    if (!DotazNahradit(jina, &Nova)) return false;
+    ZrusRadek(m_radky.indexOf(jina));
+    return true;
 }
 
 void TAbstractCol::EditujRadky(const QList<TAbstractRadka*>&) {}
@@ -234,6 +289,7 @@ void TAbstractCol::Modifikace()
     // The filtered view is rebuilt in the new order, so only the list itself is sorted.
     seradStabilne(m_radky);
     NastavFiltr(m_aktFiltr);
+    if (!m_filtrCol.isEmpty()) emit RadkyZmeneny(0, pozice(m_filtrCol.size() - 1));
     PrekresliBrowse();
     DataZmenena = true;
 }
@@ -269,15 +325,125 @@ QColor TAbstractCol::VratBarvu(int ACol, int) const
 
 void TAbstractCol::NastavFiltr(TAbstractRadka* FiltrParc)
 {
-    m_filtrCol.clear();
+    QList<TAbstractRadka*> filtr;
+    filtr.reserve(m_radky.size());
     for (TAbstractRadka* r : std::as_const(m_radky))
-        if (!FiltrParc || !FiltrDilu || r->FiltrOK(FiltrParc)) m_filtrCol.append(r);
+        if (!FiltrParc || !FiltrDilu || r->FiltrOK(FiltrParc)) filtr.append(r);
     m_aktFiltr = FiltrParc;
+    ZobrazRadky(std::move(filtr));
     if (FiltrDilu) PrekresliBrowse();
 }
 
 void TAbstractCol::Serad()
 {
     seradStabilne(m_radky);
-    seradStabilne(m_filtrCol);
+    QList<TAbstractRadka*> filtr = m_filtrCol;
+    seradStabilne(filtr);
+    if (filtr == m_filtrCol) return;
+    emit PoradiSeZmeni();
+    m_filtrCol = std::move(filtr);
+    emit PoradiZmeneno();
+}
+
+// ---------------------------------------------------------------- changes of the filtered list
+
+void TAbstractCol::OdeberZeZobrazeni(const TAbstractRadka* r)
+{
+    const qsizetype i = m_filtrCol.indexOf(r);
+    if (i >= 0) OdeberZeZobrazeni(i, i);
+}
+
+void TAbstractCol::OdeberZeZobrazeni(qsizetype Od, qsizetype Do)
+{
+    emit RadkyBudouOdebrany(pozice(Od), pozice(Do));
+    m_filtrCol.remove(Od, Do - Od + 1);
+    emit RadkyOdebrany(pozice(Od), pozice(Do));
+}
+
+void TAbstractCol::VlozDoZobrazeni(qsizetype Pozice, const QList<TAbstractRadka*>& Nove, qsizetype Od,
+                                   qsizetype Do)
+{
+    const qsizetype pocet = Do - Od + 1;
+    emit RadkyBudouVlozeny(pozice(Pozice), pozice(Pozice + pocet - 1));
+    m_filtrCol.insert(Pozice, pocet, nullptr);
+    std::copy(Nove.cbegin() + Od, Nove.cbegin() + Do + 1, m_filtrCol.begin() + Pozice);
+    emit RadkyVlozeny(pozice(Pozice), pozice(Pozice + pocet - 1));
+}
+
+void TAbstractCol::NahradZobrazeni(QList<TAbstractRadka*> Nove)
+{
+    emit ZobrazeniSeNahradi();
+    m_filtrCol = std::move(Nove);
+    emit ZobrazeniNahrazeno();
+}
+
+void TAbstractCol::ZobrazRadky(QList<TAbstractRadka*> Nove)
+{
+    // Only the stretch between the common beginning and the common end changes.
+    const QList<TAbstractRadka*>& stare = m_filtrCol;
+    qsizetype zacatek = 0;
+    const qsizetype spolecne = std::min(stare.size(), Nove.size());
+    while (zacatek < spolecne && stare.at(zacatek) == Nove.at(zacatek))
+        ++zacatek;
+    qsizetype konecStare = stare.size(), konecNove = Nove.size();
+    while (konecStare > zacatek && konecNove > zacatek &&
+           stare.at(konecStare - 1) == Nove.at(konecNove - 1)) {
+        --konecStare;
+        --konecNove;
+    }
+    if (zacatek == konecStare && zacatek == konecNove) return;
+    if (zacatek == konecStare) {
+        VlozDoZobrazeni(zacatek, Nove, zacatek, konecNove - 1);
+        return;
+    }
+    if (zacatek == konecNove) {
+        OdeberZeZobrazeni(zacatek, konecStare - 1);
+        return;
+    }
+
+    QSet<const TAbstractRadka*> vNovych, veStarych;
+    vNovych.reserve(konecNove - zacatek);
+    veStarych.reserve(konecStare - zacatek);
+    for (qsizetype i = zacatek; i < konecNove; ++i)
+        vNovych.insert(Nove.at(i));
+    for (qsizetype i = zacatek; i < konecStare; ++i)
+        veStarych.insert(stare.at(i));
+    if (pocetUseku(stare, zacatek, konecStare, vNovych) + pocetUseku(Nove, zacatek, konecNove, veStarych) >
+        MaxUseku) {
+        NahradZobrazeni(std::move(Nove));
+        return;
+    }
+
+    // The rows that go, from the last run back, so that the positions before stay valid.
+    for (qsizetype i = konecStare; i > zacatek;) {
+        if (vNovych.contains(m_filtrCol.at(i - 1))) {
+            --i;
+            continue;
+        }
+        const qsizetype posledni = i - 1;
+        while (i > zacatek && !vNovych.contains(m_filtrCol.at(i - 1)))
+            --i;
+        OdeberZeZobrazeni(i, posledni);
+    }
+    // The rows that stay take their new order among themselves.
+    QList<TAbstractRadka*> poradi;
+    for (qsizetype i = zacatek; i < konecNove; ++i)
+        if (veStarych.contains(Nove.at(i))) poradi.append(Nove.at(i));
+    if (!std::equal(poradi.cbegin(), poradi.cend(), m_filtrCol.cbegin() + zacatek)) {
+        emit PoradiSeZmeni();
+        std::copy(poradi.cbegin(), poradi.cend(), m_filtrCol.begin() + zacatek);
+        emit PoradiZmeneno();
+    }
+    // The rows that come, each run at its place in the new list.
+    for (qsizetype i = zacatek; i < konecNove;) {
+        if (veStarych.contains(Nove.at(i))) {
+            ++i;
+            continue;
+        }
+        const qsizetype prvni = i;
+        while (i < konecNove && !veStarych.contains(Nove.at(i)))
+            ++i;
+        VlozDoZobrazeni(prvni, Nove, prvni, i - 1);
+    }
+    Q_ASSERT(m_filtrCol == Nove);
 }

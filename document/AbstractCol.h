@@ -1,15 +1,18 @@
 #pragma once
 // The abstract table: an ordered list that owns its rows, keeps them in the order of their
-// keys, and keeps a second list of the rows that pass the current filter.
+// keys, and keeps a second list of the rows that pass the current filter. It tells its views
+// by signals exactly how that filtered list changes.
 
 #include "document/AbstractRadka.h"
 
 #include <QColor>
 #include <QList>
+#include <QObject>
 #include <QString>
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 inline constexpr int MaxPolozek = 12;
 
@@ -23,8 +26,9 @@ struct TPopisPolozky
     std::array<QColor, MaxPolozek> Barva;
 };
 
-class TAbstractCol
+class TAbstractCol : public QObject
 {
+    Q_OBJECT
 public:
     explicit TAbstractCol(const TPopisPolozky& APopisPolozky);
     // Frees the lists, not the rows: the owner empties the table with Vymaz first.
@@ -45,6 +49,9 @@ public:
     }
     // Takes the row out of the table without freeing it.
     void Extract(TAbstractRadka* r);
+    // Takes many rows out at once (those of other tables are left alone): the views are told
+    // of it once, not row by row.
+    void Extract(const QList<TAbstractRadka*>& Radky);
 
     // The rows that pass the current filter, in table order; does not own them.
     const QList<TAbstractRadka*>& FiltrCol() const { return m_filtrCol; }
@@ -70,12 +77,33 @@ public:
 
     void Vymaz();
     bool PridejDisp(TAbstractRadka* Item);
+    // Settles a clash of the key of Nova (a row of the table whose key changed in place, or
+    // the copy of one) with any other row but Vynechat, as Pridej would: the replace question,
+    // and on Yes the other row is freed. False when the user keeps the other row.
+    bool VyresShoduKlice(const TAbstractRadka& Nova, const TAbstractRadka* Vynechat);
     void NastavFiltr(TAbstractRadka* FiltrParc);
     QString VratHlavicku() const;
     void Serad();
 
     // Every live table forgets the row (called by the row's destructor).
     static void ZapomenRadek(const TAbstractRadka* r);
+
+signals:
+    // Changes of the filtered list (FiltrCol), told as a model tells its rows: each signal
+    // named "Budou"/"SeZmeni"/"SeNahradi" comes just before the list changes, its pair just
+    // after. Od and Do are positions in the list, both inclusive. Rows come or go; the same
+    // rows take another order; or the whole list is replaced (emptied, or too many scattered
+    // changes to tell one by one).
+    void RadkyBudouVlozeny(int Od, int Do);
+    void RadkyVlozeny(int Od, int Do);
+    void RadkyBudouOdebrany(int Od, int Do);
+    void RadkyOdebrany(int Od, int Do);
+    void PoradiSeZmeni();
+    void PoradiZmeneno();
+    void ZobrazeniSeNahradi();
+    void ZobrazeniNahrazeno();
+    // The texts of the rows Od to Do may have changed (the list itself did not).
+    void RadkyZmeneny(int Od, int Do);
 
 protected:
     // The first row other than Vynechat whose key equals Klic.
@@ -84,8 +112,18 @@ protected:
     bool DotazNahradit(const TAbstractRadka* Puvodni, const TAbstractRadka* Nova) const;
     // Removes the row at i from both lists and frees it.
     void ZrusRadek(qsizetype i);
+    // Takes out the rows that meet the condition, all at once, and frees them in table order.
+    void ZrusRadky(const std::function<bool(const TAbstractRadka&)>& Podminka);
 
 private:
+    // Takes the row out of the filtered list, telling the views.
+    void OdeberZeZobrazeni(const TAbstractRadka* r);
+    // Makes Nove the filtered list, telling the views each step from the old one.
+    void ZobrazRadky(QList<TAbstractRadka*> Nove);
+    void NahradZobrazeni(QList<TAbstractRadka*> Nove);
+    void VlozDoZobrazeni(qsizetype Pozice, const QList<TAbstractRadka*>& Nove, qsizetype Od, qsizetype Do);
+    void OdeberZeZobrazeni(qsizetype Od, qsizetype Do);
+
     QList<TAbstractRadka*> m_radky;
     QList<TAbstractRadka*> m_filtrCol;
     TAbstractRadka* m_aktFiltr = nullptr;

@@ -234,14 +234,18 @@ void TBehVypoctu::SloucitDoNx()
         nx->Data.vym = 0;
         nx->Data.zpu = 2;
         nx->Data.KodK = 3;
+        QList<TAbstractRadka*> sloucene;
         for (TPuvParc* p : puvodni) {
             if (p->NxParc != nx) continue;
             nx->Data.vym = SectiVymery(nx->Data.vym, p->Data.vym);
             if (p->Data.zpu < nx->Data.zpu) nx->Data.zpu = p->Data.zpu;
             if (JeMenePresny(p->Data.KodK, nx->Data.KodK)) nx->Data.KodK = p->Data.KodK;
-            s.ColPuvParc->Extract(p);
-            s.ColN1PuvParc->Append(p);
+            sloucene.append(p);
         }
+        // Taken out at once: the grid of the table hears of it once.
+        s.ColPuvParc->Extract(sloucene);
+        for (TAbstractRadka* p : std::as_const(sloucene))
+            s.ColN1PuvParc->Append(p);
         s.ColPuvParc->Append(nx);
         m_slouceno = true;
     }

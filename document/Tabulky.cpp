@@ -207,13 +207,10 @@ int TColDilParc::PocetDiluNoveParcely(const TNovParc* TestNovParc) const
 
 void TColDilParc::ZrusitRadky(const TAbstractRadka* RusenyOwner)
 {
-    for (qsizetype i = 0; i < Count();) {
-        const TDilParc* dil = Radek(i);
-        if (dil->PuvParc == RusenyOwner || dil->NovParc == RusenyOwner)
-            ZrusRadek(i);
-        else
-            ++i;
-    }
+    ZrusRadky([RusenyOwner](const TAbstractRadka& r) {
+        const auto& dil = static_cast<const TDilParc&>(r);
+        return dil.PuvParc == RusenyOwner || dil.NovParc == RusenyOwner;
+    });
     NastavFiltr(AktFiltr());
 }
 
@@ -244,13 +241,10 @@ void TColPozParc::UrciPrevahu()
 
 void TColDilPozParc::ZrusitRadky(const TAbstractRadka* RusenyOwner)
 {
-    for (qsizetype i = 0; i < Count();) {
-        const TDilPozParc* dil = Radek(i);
-        if (dil->PozParc == RusenyOwner || dil->KNParc == RusenyOwner)
-            ZrusRadek(i);
-        else
-            ++i;
-    }
+    ZrusRadky([RusenyOwner](const TAbstractRadka& r) {
+        const auto& dil = static_cast<const TDilPozParc&>(r);
+        return dil.PozParc == RusenyOwner || dil.KNParc == RusenyOwner;
+    });
     NastavFiltr(AktFiltr());
 }
 

@@ -12,11 +12,13 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -57,8 +59,9 @@ void NastavOdberVymery(std::function<void(const QString& Vymera)> Odber)
 
 // ---------------------------------------------------------------- model
 
-// A view of the table's filtered rows and one empty row; it keeps nothing but their count,
-// which follows the table when the grid is refreshed.
+// A view of the table's filtered rows and one empty row. It keeps nothing of the table: every
+// change of the filtered rows comes as the table's signal, just before and just after it is
+// made, and goes on to the views as the same change of the model's rows.
 class TBrowseModel : public QAbstractTableModel
 {
 public:
@@ -67,24 +70,10 @@ public:
     void NastavTabulku(TAbstractCol* Tabulka)
     {
         beginResetModel();
+        if (m_Tabulka) m_Tabulka->disconnect(this);
         m_Tabulka = Tabulka;
-        m_Pocet = PocetRadku();
+        if (Tabulka) Pripoj(*Tabulka);
         endResetModel();
-    }
-
-    // Adds or removes rows at the end; the rows themselves are always read live.
-    void Prepocitej()
-    {
-        const int nove = PocetRadku();
-        if (nove > m_Pocet) {
-            beginInsertRows({}, m_Pocet, nove - 1);
-            m_Pocet = nove;
-            endInsertRows();
-        } else if (nove < m_Pocet) {
-            beginRemoveRows({}, nove, m_Pocet - 1);
-            m_Pocet = nove;
-            endRemoveRows();
-        }
     }
 
     TAbstractRadka* Radek(int r) const
@@ -93,7 +82,10 @@ public:
         return m_Tabulka->FiltrCol().at(r);
     }
 
-    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : m_Pocet; }
+    int rowCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() || !m_Tabulka ? 0 : static_cast<int>(m_Tabulka->FiltrCol().size()) + 1;
+    }
     int columnCount(const QModelIndex& parent = {}) const override
     {
         return parent.isValid() || !m_Tabulka ? 0 : m_Tabulka->Popis().PocetPolozek;
@@ -132,10 +124,66 @@ public:
     }
 
 private:
-    int PocetRadku() const { return m_Tabulka ? static_cast<int>(m_Tabulka->FiltrCol().size()) + 1 : 0; }
+    void Pripoj(TAbstractCol& Tabulka)
+    {
+        connect(&Tabulka, &TAbstractCol::RadkyBudouVlozeny, this,
+                [this](int Od, int Do) { beginInsertRows({}, Od, Do); });
+        connect(&Tabulka, &TAbstractCol::RadkyVlozeny, this, [this] { endInsertRows(); });
+        connect(&Tabulka, &TAbstractCol::RadkyBudouOdebrany, this,
+                [this](int Od, int Do) { beginRemoveRows({}, Od, Do); });
+        connect(&Tabulka, &TAbstractCol::RadkyOdebrany, this, [this] { endRemoveRows(); });
+        connect(&Tabulka, &TAbstractCol::PoradiSeZmeni, this, [this] { ZacniPoradi(); });
+        connect(&Tabulka, &TAbstractCol::PoradiZmeneno, this, [this] { DokonciPoradi(); });
+        connect(&Tabulka, &TAbstractCol::ZobrazeniSeNahradi, this, [this] { beginResetModel(); });
+        connect(&Tabulka, &TAbstractCol::ZobrazeniNahrazeno, this, [this] { endResetModel(); });
+        connect(&Tabulka, &TAbstractCol::RadkyZmeneny, this, [this](int Od, int Do) {
+            if (columnCount() > 0) emit dataChanged(index(Od, 0), index(Do, columnCount() - 1));
+        });
+        // A table that goes leaves an empty grid behind, never one that reads freed rows.
+        connect(&Tabulka, &QObject::destroyed, this, [this] {
+            beginResetModel();
+            m_Tabulka = nullptr;
+            endResetModel();
+        });
+    }
 
-    TAbstractCol* m_Tabulka = nullptr;
-    int m_Pocet = 0;
+    // The same rows in another order: the selection and the cursor stay on their rows.
+    void ZacniPoradi()
+    {
+        emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+        m_Drzene = persistentIndexList();
+        m_DrzeneRadky.clear();
+        m_DrzeneRadky.reserve(m_Drzene.size());
+        for (const QModelIndex& i : std::as_const(m_Drzene))
+            m_DrzeneRadky.append(Radek(i.row()));
+    }
+
+    void DokonciPoradi()
+    {
+        QHash<const TAbstractRadka*, int> nove;
+        if (!m_Drzene.isEmpty()) {
+            const QList<TAbstractRadka*>& radky = m_Tabulka->FiltrCol();
+            nove.reserve(radky.size());
+            for (qsizetype i = 0; i < radky.size(); ++i)
+                nove.insert(radky.at(i), static_cast<int>(i));
+        }
+        QModelIndexList kam;
+        kam.reserve(m_Drzene.size());
+        for (qsizetype k = 0; k < m_Drzene.size(); ++k) {
+            const TAbstractRadka* r = m_DrzeneRadky.at(k);
+            // The empty row stays the last one.
+            const int row = r ? nove.value(r, -1) : rowCount() - 1;
+            kam.append(row < 0 ? QModelIndex() : index(row, m_Drzene.at(k).column()));
+        }
+        changePersistentIndexList(m_Drzene, kam);
+        m_Drzene.clear();
+        m_DrzeneRadky.clear();
+        emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+    }
+
+    QPointer<TAbstractCol> m_Tabulka;
+    QModelIndexList m_Drzene;
+    QList<const TAbstractRadka*> m_DrzeneRadky;
 };
 
 // ---------------------------------------------------------------- drawing and editing of a cell
@@ -264,6 +312,24 @@ TBrowseGrid::TBrowseGrid(QWidget* parent) : QTableView(parent), m_Model(new TBro
     NastavCeleRadky(false);
     PrizpusobRozmery();
 
+    // Rows that come or go above the top row on screen leave the rows on screen where they are.
+    connect(
+        m_Model, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+        [this](const QModelIndex&, int Od, int Do) { m_PosunVyhledu = Do < rowAt(0) ? -(Do - Od + 1) : 0; });
+    connect(m_Model, &QAbstractItemModel::rowsAboutToBeInserted, this,
+            [this](const QModelIndex&, int Od, int Do) {
+                const int horni = rowAt(0);
+                m_PosunVyhledu = horni > 0 && Od <= horni ? Do - Od + 1 : 0;
+                m_BezRadku = m_Model->rowCount() <= 1;
+            });
+    connect(m_Model, &QAbstractItemModel::rowsRemoved, this, &TBrowseGrid::PosunVyhled);
+    connect(m_Model, &QAbstractItemModel::rowsInserted, this, [this] {
+        PosunVyhled();
+        // Rows that fill an empty table put the cursor on the first of them, as after a reload;
+        // a cell being typed into keeps it (its row is selected when the editor closes).
+        if (std::exchange(m_BezRadku, false) && !AktRadek() && !Edituje()) NastavRow(1);
+    });
+
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* Nove) {
         const bool ma = Nove && (Nove == this || isAncestorOf(Nove));
         if (ma == m_MaFokus) return;
@@ -384,7 +450,6 @@ void TBrowseGrid::Aktualizace()
 void TBrowseGrid::ObnovZobrazeni()
 {
     if (!m_AbstrCol) return;
-    m_Model->Prepocitej();
     if (!currentIndex().isValid() && m_Model->rowCount() > 0) setCurrentIndex(m_Model->index(0, 0));
     RozsirSloupceDleViditelnych();
     viewport()->update();
@@ -453,11 +518,26 @@ void TBrowseGrid::ZrusRadek()
                        platform::MessageButton::Yes | platform::MessageButton::No}) !=
         platform::MessageButton::Yes)
         return;
-    for (TAbstractRadka* r : std::as_const(radky)) {
-        // Its destructor takes it out of the table, and the parts that hang on it with it.
-        if (m_AbstrCol->IndexOf(r) >= 0) delete r;
-    }
+    // A cursor on a row that goes passes to the next row that stays, as the rows below it
+    // move up; the empty row when none stays below.
+    const bool kurzorOdchazi = radky.contains(AktRadek());
+    const TAbstractRadka* dalsi = nullptr;
+    for (int row = Row() + 1; kurzorOdchazi && !dalsi && RadekNa(row); ++row)
+        if (!radky.contains(RadekNa(row))) dalsi = RadekNa(row);
+    // Taken out at once, then freed; each destructor takes the parts that hang on its row.
+    QList<TAbstractRadka*> rusene;
+    for (TAbstractRadka* r : std::as_const(radky))
+        if (m_AbstrCol->IndexOf(r) >= 0) rusene.append(r);
+    m_AbstrCol->Extract(rusene);
+    for (TAbstractRadka* r : std::as_const(rusene))
+        delete r;
     m_AbstrCol->Modifikace();
+    if (kurzorOdchazi) {
+        if (dalsi)
+            VyberRadekTabulky(dalsi);
+        else
+            NastavRow(RowCount() - 1);
+    }
     ObnovZobrazeni();
 }
 
@@ -534,12 +614,14 @@ void TBrowseGrid::ZapisBunku(int Row, int Col, const QString& Text, const QStrin
     if (!r && Row != RowCount() - 1) return;
     const TZapisGuard guard(g_Zapisuje);
     if (!guard.Volno()) return;
+    // Taken before the write, which may move the rows.
+    const bool naBunce = currentIndex() == m_Model->index(Row - 1, Col);
     TAbstractRadka* zapsany = ZapisDoRadku(r, Col, Text);
     if (Edituje()) {
         // The cell editor is being closed: the grid follows the table when it is gone.
         m_Zapsano = true;
         m_ZapsanyRadek = zapsany;
-        m_ZapsanaBunka = m_Model->index(Row - 1, Col);
+        m_ZapsanoNaBunce = naBunce;
         return;
     }
     ObnovZobrazeni();
@@ -555,7 +637,7 @@ void TBrowseGrid::closeEditor(QWidget* Editor, QAbstractItemDelegate::EndEditHin
     m_Zapsano = false;
     // The written row may have moved in the table (or a new one came): the cursor goes with
     // it, unless the user has moved elsewhere meanwhile.
-    const bool zustava = currentIndex() == QModelIndex(m_ZapsanaBunka);
+    const bool zustava = m_ZapsanoNaBunce;
     const bool dalsi =
         Pokyn == QAbstractItemDelegate::EditNextItem || Pokyn == QAbstractItemDelegate::EditPreviousItem;
     QTableView::closeEditor(Editor, zustava && dalsi ? QAbstractItemDelegate::NoHint : Pokyn);
@@ -600,21 +682,14 @@ TAbstractRadka* TBrowseGrid::ZapisDoRadku(TAbstractRadka* Radek, int Col, const 
         ZobrazChybu(chyba.Zprava());
         return nullptr;
     }
-    if (Radek->DejKlic() == klic) {
-        // Its key stays, so no other row can clash with it: it keeps its place.
-        tabulka.Modifikace();
-        return Radek;
-    }
-    tabulka.Extract(Radek);
-    tabulka.Pridej(Radek);
-    if (Radek->Tabulka() != &tabulka) {
+    // The row stays in the table while a new key is settled, so the grid sees it move to its
+    // new place rather than go and come back.
+    if (Radek->DejKlic() != klic && !tabulka.VyresShoduKlice(*Radek, Radek)) {
         // Its new key belongs to a row that stays: the row goes back as it was, in its place.
         Radek->PrevezmiObsah(*zaloha);
-        tabulka.Append(Radek);
-        tabulka.NastavFiltr(tabulka.AktFiltr());
-        tabulka.Serad();
         return nullptr;
     }
+    if (Radek->Tabulka() != &tabulka) return nullptr; // it went with the row it replaced
     tabulka.Modifikace();
     return Radek;
 }
@@ -697,6 +772,16 @@ void TBrowseGrid::changeEvent(QEvent* Udalost)
 }
 
 // ---------------------------------------------------------------- sizes
+
+void TBrowseGrid::PosunVyhled()
+{
+    const int radku = std::exchange(m_PosunVyhledu, 0);
+    if (radku == 0) return;
+    updateGeometries();
+    QScrollBar* posuvnik = verticalScrollBar();
+    const int krok = verticalScrollMode() == ScrollPerItem ? 1 : verticalHeader()->defaultSectionSize();
+    posuvnik->setValue(posuvnik->value() + radku * krok);
+}
 
 void TBrowseGrid::PrizpusobRozmery()
 {

@@ -7,7 +7,6 @@
 // filtered rows, row n + 1 the empty row that stands for a new one.
 
 #include <QList>
-#include <QPersistentModelIndex>
 #include <QString>
 #include <QTableView>
 
@@ -98,6 +97,8 @@ private:
     void AktivujRadek(TAbstractRadka& Radek);
     void NastavBarvyFokusu(bool Fokus);
     void PrizpusobRozmery();
+    // Scrolls by the rows that came or went above the view (m_PosunVyhledu).
+    void PosunVyhled();
     void RozsirSloupceDleViditelnych();
 
     TAbstractCol* m_AbstrCol = nullptr;
@@ -107,7 +108,9 @@ private:
     // A cell written from the cell editor, handled when the editor has closed.
     bool m_Zapsano = false;
     TAbstractRadka* m_ZapsanyRadek = nullptr;
-    QPersistentModelIndex m_ZapsanaBunka;
+    bool m_ZapsanoNaBunce = false; // the cursor was on the written cell
+    int m_PosunVyhledu = 0;        // rows coming (+) or going (-) above the top row on screen
+    bool m_BezRadku = false;       // rows are coming into a table that had none
     std::int32_t m_SoucetDilu = 0;
     std::int32_t m_RozdilDilu = 0;
     QString m_AktParcCis;

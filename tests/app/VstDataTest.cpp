@@ -175,12 +175,14 @@ TEST_F(VstDataTest, TableChangesRefreshTheGridsOnceAfterTheCurrentEvent)
     QCoreApplication::sendPostedEvents();
     EXPECT_EQ(volani, 1);
 
-    // The window's grids follow changes made behind them.
+    // The window's grids show rows added behind them at once; the refresh that follows the
+    // event keeps them.
     auto* p = new TPuvParc;
     p->Data.pc = QStringLiteral("9");
     GlobSoubor->ColPuvParc->Pridej(p);
     GlobSoubor->ColPuvParc->Modifikace();
-    EXPECT_EQ(okno->GridPuvParc->RowCount(), 2);
+    EXPECT_EQ(okno->GridPuvParc->RowCount(), 3);
+    EXPECT_EQ(okno->GridPuvParc->TextBunky(1, 0), QStringLiteral("9"));
     QCoreApplication::sendPostedEvents();
     EXPECT_EQ(okno->GridPuvParc->RowCount(), 3);
     EXPECT_EQ(okno->GridPuvParc->TextBunky(1, 0), QStringLiteral("9"));

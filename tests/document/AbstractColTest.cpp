@@ -13,6 +13,8 @@ namespace {
 class TTestRadka : public TAbstractRadka
 {
 public:
+    // Leaves its table while still whole, as every row class does.
+    ~TTestRadka() override { TAbstractCol::ZapomenRadek(this); }
     QString pc;
     QString poznamka;
     QString DejKlic() const override { return VratKlicParcCis(pc); }
@@ -305,4 +307,147 @@ TEST_F(AbstractCol, MissingOperationsRaiseTheAbstractError)
     TTestRadka r;
     EXPECT_THROW(r.AktivaceFiltru(), EAbstractError);
     EXPECT_THROW((void)r.PrevodNaString(), EAbstractError);
+}
+
+namespace {
+
+// What a table tells its views, one line per change of its filtered list: "+25@2" rows that
+// came at 2, "-20@2" rows that went from 1, "~" a new order of the same rows, "=" the whole
+// list replaced, "*" texts changed. Each "before" signal must find the old list and each
+// "after" signal the new one.
+class TZaznamZmen
+{
+public:
+    explicit TZaznamZmen(TTestCol& Tab) : m_tab(Tab)
+    {
+        QObject::connect(&Tab, &TAbstractCol::RadkyBudouVlozeny, &m_kontext, [this](int Od, int Do) {
+            m_pred = m_tab.FiltrCol().size();
+            EXPECT_LE(Od, m_pred);
+            EXPECT_LE(Od, Do);
+        });
+        QObject::connect(&Tab, &TAbstractCol::RadkyVlozeny, &m_kontext, [this](int Od, int Do) {
+            EXPECT_EQ(m_tab.FiltrCol().size(), m_pred + Do - Od + 1);
+            zapis(QLatin1Char('+'), Od, Do);
+        });
+        QObject::connect(&Tab, &TAbstractCol::RadkyBudouOdebrany, &m_kontext, [this](int Od, int Do) {
+            m_pred = m_tab.FiltrCol().size();
+            EXPECT_LT(Do, m_pred);
+            zapis(QLatin1Char('-'), Od, Do);
+        });
+        QObject::connect(&Tab, &TAbstractCol::RadkyOdebrany, &m_kontext, [this](int Od, int Do) {
+            EXPECT_EQ(m_tab.FiltrCol().size(), m_pred - (Do - Od + 1));
+        });
+        QObject::connect(&Tab, &TAbstractCol::PoradiSeZmeni, &m_kontext,
+                         [this] { m_pred = m_tab.FiltrCol().size(); });
+        QObject::connect(&Tab, &TAbstractCol::PoradiZmeneno, &m_kontext, [this] {
+            EXPECT_EQ(m_tab.FiltrCol().size(), m_pred);
+            zmeny << QStringLiteral("~") + m_tab.filtrovana().join(QLatin1Char(','));
+        });
+        QObject::connect(&Tab, &TAbstractCol::ZobrazeniNahrazeno, &m_kontext,
+                         [this] { zmeny << QStringLiteral("="); });
+        QObject::connect(&Tab, &TAbstractCol::RadkyZmeneny, &m_kontext, [this](int Od, int Do) {
+            EXPECT_EQ(Od, 0);
+            EXPECT_EQ(Do, m_tab.FiltrCol().size() - 1);
+            zmeny << QStringLiteral("*");
+        });
+    }
+
+    QStringList zmeny;
+
+private:
+    void zapis(QChar Druh, int Od, int Do)
+    {
+        QStringList cisla;
+        for (int i = Od; i <= Do; ++i)
+            cisla << m_tab.FiltrCol().at(i)->VratParcCis();
+        zmeny << Druh + cisla.join(QLatin1Char(',')) + QLatin1Char('@') + QString::number(Od);
+    }
+
+    TTestCol& m_tab;
+    qsizetype m_pred = 0;
+    QObject m_kontext; // the connections end with the record
+};
+
+} // namespace
+
+TEST_F(AbstractCol, TellsItsViewsExactlyWhichRowsCameAndWent)
+{
+    for (const char* c : {"10", "20", "30", "40"})
+        tab.pridej(QString::fromLatin1(c));
+    tab.Modifikace();
+    TZaznamZmen zaznam(tab);
+
+    // Added rows come at their places in key order once the table is told of the change.
+    tab.pridej(QStringLiteral("25"));
+    tab.pridej(QStringLiteral("5"));
+    tab.Modifikace();
+    EXPECT_EQ(zaznam.zmeny, (QStringList{"+5@0", "+25@3", "*"}));
+    zaznam.zmeny.clear();
+
+    // A row freed in the middle goes from its own place, at once.
+    delete tab.HledejParcelu(QStringLiteral("20"));
+    EXPECT_EQ(zaznam.zmeny, QStringList{"-20@2"});
+    zaznam.zmeny.clear();
+
+    // A replaced row goes, and its successor comes at the same place.
+    {
+        platform::ScriptedResponder ano({platform::MessageButton::Yes});
+        tab.pridej(QStringLiteral("30"), QStringLiteral("nová"));
+    }
+    tab.Modifikace();
+    EXPECT_EQ(zaznam.zmeny, (QStringList{"-30@3", "+30@3", "*"}));
+    zaznam.zmeny.clear();
+
+    // A filter takes the rows out run by run and gives them back the same way.
+    TTestRadka rodic;
+    for (const char* c : {"10", "40"})
+        static_cast<TTestRadka*>(tab.HledejParcelu(QString::fromLatin1(c)))->filtr = &rodic;
+    FiltrDilu = true;
+    tab.NastavFiltr(&rodic);
+    EXPECT_EQ(zaznam.zmeny, (QStringList{"-25,30@2", "-5@0"}));
+    zaznam.zmeny.clear();
+    tab.NastavFiltr(nullptr);
+    EXPECT_EQ(zaznam.zmeny, (QStringList{"+5@0", "+25,30@2"}));
+    zaznam.zmeny.clear();
+
+    // A number changed in place moves its row; the others keep their order.
+    static_cast<TTestRadka*>(tab.HledejParcelu(QStringLiteral("5")))->pc = QStringLiteral("35");
+    tab.Modifikace();
+    EXPECT_EQ(zaznam.zmeny, (QStringList{"~10,25,30,35,40", "*"}));
+    zaznam.zmeny.clear();
+    tab.Serad();
+    EXPECT_TRUE(zaznam.zmeny.isEmpty());
+
+    // Rows taken out together go run by run, without the rows between.
+    TAbstractRadka* deset = tab.HledejParcelu(QStringLiteral("10"));
+    TAbstractRadka* tricet = tab.HledejParcelu(QStringLiteral("30"));
+    tab.Extract(QList<TAbstractRadka*>{deset, tricet});
+    EXPECT_EQ(zaznam.zmeny, (QStringList{"-30@2", "-10@0"}));
+    EXPECT_EQ(tab.cisla(), (QStringList{"25", "35", "40"}));
+    delete deset;
+    delete tricet;
+    zaznam.zmeny.clear();
+
+    // Scattered changes beyond counting replace the list at once; emptying the table too.
+    for (int i = 0; i < 40; ++i)
+        tab.pridej(QString::number(100 + 2 * i));
+    tab.Modifikace();
+    EXPECT_EQ(zaznam.zmeny.size(), 2);
+    EXPECT_EQ(
+        zaznam.zmeny.first(), QStringLiteral("+") + [] {
+            QStringList c;
+            for (int i = 0; i < 40; ++i)
+                c << QString::number(100 + 2 * i);
+            return c.join(QLatin1Char(','));
+        }() + QStringLiteral("@3"));
+    zaznam.zmeny.clear();
+    for (int i = 0; i < 40; ++i)
+        tab.pridej(QString::number(101 + 2 * i));
+    tab.Modifikace();
+    EXPECT_EQ(zaznam.zmeny, (QStringList{"=", "*"}));
+    EXPECT_EQ(tab.FiltrCol(), tab.Radky());
+    zaznam.zmeny.clear();
+    tab.Vymaz();
+    EXPECT_EQ(zaznam.zmeny, QStringList{"="});
+    EXPECT_TRUE(tab.FiltrCol().isEmpty());
 }

@@ -1,18 +1,23 @@
 // The table grid: what it shows, editing cells in place and in the empty row, the row
-// commands, pasting the sibling program's area and the selection of whole rows.
+// commands, pasting the sibling program's area, the selection of whole rows, and how the
+// cursor, the selection and the view follow rows that come, go and move.
 
 #include "document/ui/BrowseGrid.h"
+#include "document/Disk.h"
 #include "document/HromadnaEditace.h"
+#include "document/RamecZakazky.h"
 #include "platform/MessageBox.h"
 #include "platform/UiNotify.h"
 
 #include "DokumentFixture.h"
 
+#include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QScrollBar>
 
 using platform::MessageButton;
 
@@ -26,9 +31,13 @@ protected:
         DokumentTest::SetUp();
         grid = std::make_unique<TBrowseGrid>();
         grid->resize(900, 400);
+        // Every change the model tells is checked against what it shows before and after.
+        tester = std::make_unique<QAbstractItemModelTester>(
+            grid->model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     }
     void TearDown() override
     {
+        tester.reset();
         grid.reset();
         NastavOdberVymery({});
         NastavDialogyHromadneEditace({});
@@ -67,7 +76,32 @@ protected:
         return qobject_cast<QLineEdit*>(grid->indexWidget(i));
     }
 
+    // The rows of the grid's selection, as the table's rows.
+    QList<const TAbstractRadka*> Vybrane(const TBrowseGrid& Grid) const
+    {
+        QList<const TAbstractRadka*> radky;
+        for (const QModelIndex& i : Grid.selectionModel()->selectedRows())
+            radky.append(Grid.RadekNa(i.row() + 1));
+        std::sort(radky.begin(), radky.end(), [&](const TAbstractRadka* a, const TAbstractRadka* b) {
+            return Grid.RowRadku(a) < Grid.RowRadku(b);
+        });
+        return radky;
+    }
+    void VyberRadky(TBrowseGrid& Grid, const QList<const TAbstractRadka*>& Radky,
+                    const TAbstractRadka* Aktualni)
+    {
+        Grid.NastavCeleRadky(true);
+        Grid.NastavRow(Grid.RowRadku(Aktualni));
+        Grid.selectionModel()->clearSelection();
+        for (const TAbstractRadka* r : Radky)
+            Grid.selectionModel()->select(Grid.model()->index(Grid.RowRadku(r) - 1, 0),
+                                          QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+    // The row at the top of the grid's view.
+    const TAbstractRadka* Nahore(const TBrowseGrid& Grid) const { return Grid.RadekNa(Grid.rowAt(0) + 1); }
+
     std::unique_ptr<TBrowseGrid> grid;
+    std::unique_ptr<QAbstractItemModelTester> tester;
 };
 
 } // namespace
@@ -477,4 +511,180 @@ TEST_F(BrowseGridTest, SelectingAnAreaCellWhileFocusedFeedsTheLimitDeviationWind
     grid->NastavBunku(2, 1);
     EXPECT_EQ(vymery.size(), 2);
     EXPECT_EQ(doc->ColDilParc->AktFiltr(), a);
+}
+
+// ---------------------------------------------------------------- rows that come, go and move
+
+TEST_F(BrowseGridTest, PartsDeletedAboveKeepTheCursorSelectionAndViewOnTheirParts)
+{
+    // Forty parcels with one part each; the parts grid shows them all, in the parcels' order.
+    QList<const TDilParc*> dily;
+    for (int i = 1; i <= 40; ++i) {
+        puv(QString::number(i));
+        dily.append(dil(QString::number(i), QStringLiteral("100")));
+    }
+    Zobraz(doc->ColDilParc);
+    grid->show();
+    grid->scrollTo(grid->model()->index(19, 0), QAbstractItemView::PositionAtTop);
+    ASSERT_EQ(Nahore(*grid), dily[19]);
+    VyberRadky(*grid, {dily[29], dily[30]}, dily[30]);
+
+    // In the parcels' grid the user deletes the parcels 5 and 6, and their parts go with them.
+    doc->ColPuvParc->Modifikace();
+    TBrowseGrid parcely;
+    parcely.resize(900, 400);
+    parcely.NastavAbstrCol(doc->ColPuvParc);
+    parcely.Aktualizace();
+    VyberRadky(parcely,
+               {doc->ColPuvParc->HledejParcelu(QStringLiteral("5")),
+                doc->ColPuvParc->HledejParcelu(QStringLiteral("6"))},
+               doc->ColPuvParc->HledejParcelu(QStringLiteral("6")));
+    platform::ScriptedResponder ano({MessageButton::Yes});
+    parcely.ZrusRadek();
+    ASSERT_EQ(doc->ColDilParc->Count(), 38);
+    grid->Aktualizace(); // as the window refreshes every grid after a change
+
+    EXPECT_EQ(grid->RowCount(), 40);
+    EXPECT_EQ(grid->AktRadek(), dily[30]);
+    EXPECT_EQ(Vybrane(*grid), (QList<const TAbstractRadka*>{dily[29], dily[30]}));
+    EXPECT_EQ(Nahore(*grid), dily[19]);
+    EXPECT_EQ(grid->TextBunky(5, 0), QStringLiteral("7"));
+}
+
+TEST_F(BrowseGridTest, DeletingSelectedRowsPutsTheCursorOnTheNextRowThatStays)
+{
+    struct Pripad
+    {
+        const char* popis;
+        bool celeRadky;
+        QStringList mazane; // the first is the cursor's row
+        QStringList zbyvaji;
+        QString kurzor; // empty: the empty row
+    };
+    const Pripad pripady[] = {
+        {"one cell", false, {"4"}, {"1", "2", "3", "5", "6", "7", "8"}, "5"},
+        {"rows in the middle", true, {"6", "3"}, {"1", "2", "4", "5", "7", "8"}, "7"},
+        {"rows next to each other", true, {"3", "4", "5"}, {"1", "2", "6", "7", "8"}, "6"},
+        {"the last rows", true, {"7", "8", "1"}, {"2", "3", "4", "5", "6"}, ""},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.popis);
+        doc->ColPuvParc->Vymaz();
+        for (int i = 1; i <= 8; ++i)
+            puv(QString::number(i));
+        Zobraz(doc->ColPuvParc);
+        QList<const TAbstractRadka*> mazane;
+        for (const QString& c : p.mazane)
+            mazane.append(doc->ColPuvParc->HledejParcelu(c));
+        if (p.celeRadky) {
+            VyberRadky(*grid, mazane, mazane.first());
+        } else {
+            grid->NastavCeleRadky(false);
+            grid->NastavRow(grid->RowRadku(mazane.first()));
+        }
+        platform::ScriptedResponder ano({MessageButton::Yes});
+        grid->ZrusRadek();
+        EXPECT_EQ(Cisla(doc->ColPuvParc), p.zbyvaji);
+        EXPECT_EQ(grid->RowCount(), p.zbyvaji.size() + 2);
+        for (int i = 0; i < p.zbyvaji.size(); ++i)
+            EXPECT_EQ(grid->TextBunky(i + 1, 0), p.zbyvaji[i]);
+        EXPECT_EQ(grid->AktParcCis(), p.kurzor);
+        if (p.kurzor.isEmpty()) {
+            EXPECT_EQ(grid->Row(), PrazdnyRow());
+        }
+    }
+}
+
+TEST_F(BrowseGridTest, RowsAddedTakeTheirPlacesInKeyOrderWhileTheCursorKeepsItsRow)
+{
+    for (const char* c : {"10", "20", "30", "40"})
+        puv(QLatin1String(c));
+    Zobraz(doc->ColPuvParc);
+    const TAbstractRadka* tricet = doc->ColPuvParc->HledejParcelu(QStringLiteral("30"));
+    VyberRadky(*grid, {tricet}, tricet);
+    QStringList vlozene;
+    QObject::connect(grid->model(), &QAbstractItemModel::rowsInserted, grid.get(),
+                     [&](const QModelIndex&, int Od, int Do) {
+                         vlozene << QStringLiteral("%1-%2").arg(Od + 1).arg(Do + 1);
+                     });
+
+    // Rows added behind the grid (an import) come at their places, all at once.
+    for (const char* c : {"35", "15", "17"}) {
+        auto* r = new TPuvParc;
+        r->Data.pc = QLatin1String(c);
+        ASSERT_TRUE(doc->ColPuvParc->PridejDisp(r));
+    }
+    doc->ColPuvParc->Modifikace();
+    EXPECT_EQ(vlozene, (QStringList{"2-3", "6-6"}));
+    EXPECT_EQ(grid->AktRadek(), tricet);
+    EXPECT_EQ(Vybrane(*grid), QList<const TAbstractRadka*>{tricet});
+
+    // A number typed into the empty row: one row comes at its place, and the cursor goes to it.
+    vlozene.clear();
+    grid->NastavCeleRadky(false);
+    grid->ZapisBunku(PrazdnyRow(), 0, QStringLiteral("25"), QString());
+    EXPECT_EQ(vlozene, QStringList{"5-5"});
+    EXPECT_EQ(grid->AktRadek()->VratParcCis(), QStringLiteral("25"));
+    EXPECT_EQ(grid->TextBunky(6, 0), QStringLiteral("30"));
+}
+
+TEST_F(BrowseGridTest, ARowThatMovesTakesTheCursorAndTheSelectionWithIt)
+{
+    for (int i = 1; i <= 6; ++i)
+        puv(QString::number(i), 100 + i);
+    ZobrazSFokusem(doc->ColPuvParc);
+    const TAbstractRadka* dva = doc->ColPuvParc->HledejParcelu(QStringLiteral("2"));
+    const TAbstractRadka* tri = doc->ColPuvParc->HledejParcelu(QStringLiteral("3"));
+    int odebrane = 0;
+    QObject::connect(grid->model(), &QAbstractItemModel::rowsRemoved, grid.get(), [&] { ++odebrane; });
+
+    // The number typed over moves the row to its new place; Tab goes on in that row.
+    QLineEdit* editor = Edituj(2, 0);
+    ASSERT_NE(editor, nullptr);
+    editor->setText(QStringLiteral("9"));
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QApplication::sendEvent(editor, &tab);
+    EXPECT_EQ(Cisla(doc->ColPuvParc), (QStringList{"1", "3", "4", "5", "6", "9"}));
+    EXPECT_EQ(grid->AktRadek(), dva);
+    EXPECT_EQ(grid->Col(), 1);
+    EXPECT_TRUE(grid->Edituje());
+    grid->UkonciEditaci();
+    EXPECT_EQ(odebrane, 0);
+
+    // Building parcels sorted first: the selected rows keep their selection in the new order.
+    doc->ColPuvParc->HledejParcelu(QStringLiteral("4"))->PrevodNaRecord(1, QStringLiteral("-4"));
+    doc->ColPuvParc->Modifikace();
+    VyberRadky(*grid, {tri, dva}, tri);
+    JeStavebniPrvni = true;
+    doc->Serad();
+    EXPECT_EQ(grid->TextBunky(1, 0), QStringLiteral("-4"));
+    EXPECT_EQ(grid->AktRadek(), tri);
+    EXPECT_EQ(grid->Row(), 3);
+    EXPECT_EQ(Vybrane(*grid), (QList<const TAbstractRadka*>{tri, dva}));
+    EXPECT_EQ(odebrane, 0);
+}
+
+TEST_F(BrowseGridTest, OpeningAJobShowsItsRowsFromTheFirst)
+{
+    for (int i = 1; i <= 5; ++i)
+        puv(QString::number(i));
+    TDisk zapis;
+    UlozZakazku(zapis, *doc, TRamecZakazky());
+    doc->Cisti();
+    puv(QStringLiteral("77"));
+    Zobraz(doc->ColPuvParc);
+    int obnoveni = 0;
+    QObject::connect(grid->model(), &QAbstractItemModel::modelReset, grid.get(), [&] { ++obnoveni; });
+
+    // Opening: the document is emptied and read again.
+    doc->Cisti();
+    TDisk cteni(zapis.Obsah());
+    TRamecZakazky ramec;
+    ASSERT_TRUE(CtiZakazku(cteni, *doc, ramec));
+    grid->Aktualizace();
+    EXPECT_EQ(obnoveni, 1);
+    EXPECT_EQ(grid->RowCount(), 7);
+    for (int i = 1; i <= 5; ++i)
+        EXPECT_EQ(grid->TextBunky(i, 0), QString::number(i));
+    EXPECT_EQ(grid->AktParcCis(), QStringLiteral("1"));
 }
