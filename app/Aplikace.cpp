@@ -26,8 +26,8 @@ TAplikace::TAplikace(int& argc, char** argv) : QApplication(argc, argv)
 bool NactiCeskePrekladyQt()
 {
     auto* preklad = new QTranslator(qApp);
-    if (!preklad->load(QLocale(QLocale::Czech, QLocale::CzechRepublic), QStringLiteral("qt"), QStringLiteral("_"),
-                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    if (!preklad->load(QLocale(QLocale::Czech, QLocale::CzechRepublic), QStringLiteral("qt"),
+                       QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         delete preklad;
         return false;
     }

@@ -128,7 +128,7 @@ template <class TOkno> std::unique_ptr<QObject> VytvorDialog()
     return std::make_unique<TOkno>(MainForm);
 }
 
-// Each window takes its factory at its place here when it becomes part of the program.
+// The forms in their order of creation; one without a factory is not created.
 constexpr TPolozkaFormulare g_poradi[] = {
     {"TMainForm", &VytvorMainForm},
     {"TNastavPRG", &VytvorNastavPRG},

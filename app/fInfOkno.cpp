@@ -1,11 +1,11 @@
 #include "app/fInfOkno.h"
 
-#include "document/ui/BrowseGrid.h"
 #include "document/HlaseniVypoctu.h"
 #include "document/Nastaveni.h"
-#include "document/ui/NastaveniOkna.h"
 #include "document/Sdilene.h"
 #include "document/Zaokrouhleni.h"
+#include "document/ui/BrowseGrid.h"
+#include "document/ui/NastaveniOkna.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>

@@ -218,35 +218,35 @@ void TMainForm::VytvorAkce()
         A->setObjectName(QLatin1String(Jmeno));
         return A;
     };
-    const auto Nehotova = [&Akce](const char* Jmeno, const QString& Titulek) {
+    const auto Vypnuta = [&Akce](const char* Jmeno, const QString& Titulek) {
         QAction* A = Akce(Jmeno, Titulek);
         A->setEnabled(false);
         return A;
     };
     TActionListKVZ& L = ActionListKVZ;
 
-    // Commands of windows that take them over when they become part of the program.
-    L.OknoVstupniData = Nehotova("OknoVstupniData", QStringLiteral("&1 Vstupní data"));
-    L.OknoVysledky = Nehotova("OknoVysledky", QStringLiteral("&2 Výsledky"));
-    L.VyslPrepni = Nehotova("VyslPrepni", QStringLiteral("Ukaž výsledky"));
-    L.EditParcely = Nehotova("EditParcely", QStringLiteral("Parcely..."));
-    L.SpustZPMZ = Nehotova("SpustZPMZ", QStringLiteral("&3 ZPMZ"));
-    L.SpustZadost = Nehotova("SpustZadost", QStringLiteral("&4 Žádost o potvrzení GP"));
-    L.SpustVytRaz = Nehotova("SpustVytRaz", QStringLiteral("&5 Vytyčovací náčrt"));
-    L.Zobrazeni = Nehotova("Zobrazeni", QStringLiteral("Zobrazení"));
+    // Commands that the windows they show enable when they connect to the main window.
+    L.OknoVstupniData = Vypnuta("OknoVstupniData", QStringLiteral("&1 Vstupní data"));
+    L.OknoVysledky = Vypnuta("OknoVysledky", QStringLiteral("&2 Výsledky"));
+    L.VyslPrepni = Vypnuta("VyslPrepni", QStringLiteral("Ukaž výsledky"));
+    L.EditParcely = Vypnuta("EditParcely", QStringLiteral("Parcely..."));
+    L.SpustZPMZ = Vypnuta("SpustZPMZ", QStringLiteral("&3 ZPMZ"));
+    L.SpustZadost = Vypnuta("SpustZadost", QStringLiteral("&4 Žádost o potvrzení GP"));
+    L.SpustVytRaz = Vypnuta("SpustVytRaz", QStringLiteral("&5 Vytyčovací náčrt"));
+    L.Zobrazeni = Vypnuta("Zobrazeni", QStringLiteral("Zobrazení"));
     // Commands without an effect of their own.
-    L.EditPopPol = Nehotova("EditPopPol", QStringLiteral("&Popisové pole..."));
-    L.EditGenTexty = Nehotova("EditGenTexty", QStringLiteral("&Texty..."));
-    L.EditPodklady = Nehotova("EditPodklady", QStringLiteral("&Grafické podklady..."));
-    L.EditNabyvatele = Nehotova("EditNabyvatele", QStringLiteral("Nabyvatelé..."));
-    L.SPI = Nehotova("SPI", QStringLiteral("&Data SPI, KÚ..."));
-    L.SpustISKN3 = Nehotova("SpustISKN3", QStringLiteral("ISKN3..."));
-    L.PRG = Nehotova("PRG", QStringLiteral("&Základní..."));
+    L.EditPopPol = Vypnuta("EditPopPol", QStringLiteral("&Popisové pole..."));
+    L.EditGenTexty = Vypnuta("EditGenTexty", QStringLiteral("&Texty..."));
+    L.EditPodklady = Vypnuta("EditPodklady", QStringLiteral("&Grafické podklady..."));
+    L.EditNabyvatele = Vypnuta("EditNabyvatele", QStringLiteral("Nabyvatelé..."));
+    L.SPI = Vypnuta("SPI", QStringLiteral("&Data SPI, KÚ..."));
+    L.SpustISKN3 = Vypnuta("SpustISKN3", QStringLiteral("ISKN3..."));
+    L.PRG = Vypnuta("PRG", QStringLiteral("&Základní..."));
     L.PRG->setStatusTip(QStringLiteral("Nastavení cest k pomocným programům, datům"));
     L.PRG->setToolTip(L.PRG->statusTip());
-    L.SpustOdchylky = Nehotova("SpustOdchylky", QStringLiteral("&Mezní odchylky..."));
+    L.SpustOdchylky = Vypnuta("SpustOdchylky", QStringLiteral("&Mezní odchylky..."));
     L.SpustOdchylky->setCheckable(true);
-    L.SpustInfOkno = Nehotova("SpustInfOkno", QStringLiteral("&Informační okno (zap/vyp)"));
+    L.SpustInfOkno = Vypnuta("SpustInfOkno", QStringLiteral("&Informační okno (zap/vyp)"));
     L.SpustInfOkno->setCheckable(true);
 
     L.Vypocti = Akce("Vypocti", QStringLiteral("&Vypočti"));
@@ -878,7 +878,6 @@ void TMainForm::FormShow()
         platform::ZobrazTemaNapovedy(QStringLiteral("Historievvojeverz"));
     m_PrikazovaRadka.Zpracuj(QCoreApplication::arguments().mid(1));
     m_MujFormTabsBar1->ZmenaPoradi();
-    // The guide window and the automatic update check follow here once they are part of the program.
 }
 
 void TMainForm::UmistiNastroje()

@@ -54,8 +54,8 @@ enum class TMenuVstData
 };
 inline constexpr int PocetMenuVstData = 6;
 
-// The main window's commands. The windows that some of them show take them over when they
-// become part of the program; until then those commands are disabled.
+// The main window's commands. Those that show a window are created disabled; that window
+// enables them when it connects to the main window.
 struct TActionListKVZ
 {
     QAction* OknoVstupniData = nullptr;

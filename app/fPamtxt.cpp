@@ -1,9 +1,9 @@
 #include "app/fPamtxt.h"
 
-#include "document/ui/DeseTextu.h"
 #include "document/Nastaveni.h"
-#include "document/ui/NastaveniOkna.h"
 #include "document/Sdilene.h"
+#include "document/ui/DeseTextu.h"
+#include "document/ui/NastaveniOkna.h"
 #include "platform/Napoveda.h"
 #include "platform/PrivateFolder.h"
 

@@ -5,16 +5,16 @@
 #include "app/fInfOkno.h"
 #include "app/fKvz.h"
 #include "app/fNastavZobrazeni.h"
-#include "document/ui/BrowseGrid.h"
 #include "document/DilParc.h"
 #include "document/DilPozParc.h"
-#include "document/ui/EditaceRadku.h"
 #include "document/HlaseniVypoctu.h"
 #include "document/Nastaveni.h"
-#include "document/ui/NastaveniOkna.h"
 #include "document/NastaveniProgramu.h"
 #include "document/Sdilene.h"
 #include "document/Soubor.h"
+#include "document/ui/BrowseGrid.h"
+#include "document/ui/EditaceRadku.h"
+#include "document/ui/NastaveniOkna.h"
 #include "platform/UiNotify.h"
 
 #include <QAction>
@@ -125,7 +125,7 @@ void TVstData::VytvorAkce()
     };
     // Created disabled: the wiring that gives them their work enables them.
     const auto vypnuta = [&akce](const char* Jmeno, const QString& Titulek,
-                                  const QList<QKeySequence>& Klavesy = {}) {
+                                 const QList<QKeySequence>& Klavesy = {}) {
         QAction* a = akce(Jmeno, Titulek, Klavesy);
         a->setEnabled(false);
         return a;
@@ -145,8 +145,7 @@ void TVstData::VytvorAkce()
     A.VlozZarnVymeru->setEnabled(false);
     A.PuvNov = vypnuta("PuvNov", QStringLiteral("Dosavadní stav -> Nový"));
     A.SoubNovy = vypnuta("SoubNovy", QStringLiteral("&Nový"), {QKeySequence(Qt::CTRL | Qt::Key_N)});
-    A.SoubOtevri =
-        vypnuta("SoubOtevri", QStringLiteral("&Otevřít..."), {QKeySequence(Qt::CTRL | Qt::Key_O)});
+    A.SoubOtevri = vypnuta("SoubOtevri", QStringLiteral("&Otevřít..."), {QKeySequence(Qt::CTRL | Qt::Key_O)});
     A.SoubUloz = vypnuta("SoubUloz", QStringLiteral("&Uložit"), {QKeySequence(Qt::CTRL | Qt::Key_S)});
     A.SoubUlozJako = vypnuta("SoubUlozJako", QStringLiteral("Uložit j&ako..."));
     A.ExportTXT = vypnuta("ExportTXT", QStringLiteral("&Text..."));

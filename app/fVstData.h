@@ -152,7 +152,7 @@ public:
     void Vypocti();
 
     // Pastes the sibling program's area into the focused grid; installed with the main
-    // window's paste shortcuts, until then "Vlož výměru Zarn" stays disabled.
+    // window's paste shortcuts, and "Vlož výměru Zarn" is enabled only once it is.
     void NastavVkladaniZarnVymery(std::function<void()> Vlozeni);
 
     TAkceVstData Akce;

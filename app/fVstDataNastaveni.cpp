@@ -3,9 +3,9 @@
 #include "app/fVstData.h"
 
 #include "document/Nastaveni.h"
-#include "document/ui/NastaveniOkna.h"
 #include "document/RamecZakazky.h"
 #include "document/Sdilene.h"
+#include "document/ui/NastaveniOkna.h"
 #include "platform/MessageBox.h"
 
 #include <QAction>

@@ -4,8 +4,8 @@
 
 #include "app/OknaMdi.h"
 #include "app/PopisovePole.h"
-#include "document/ui/BrowseGrid.h"
 #include "document/Sdilene.h"
+#include "document/ui/BrowseGrid.h"
 #include "platform/MessageBox.h"
 
 #include <QAction>

@@ -6,8 +6,8 @@
 
 #include "document/BehVypoctu.h"
 #include "document/Soubor.h"
-#include "results/ui/MujGrid.h"
 #include "results/ParametryVysledku.h"
+#include "results/ui/MujGrid.h"
 #include "results/ui/fVysledky.h"
 
 #include <QCheckBox>

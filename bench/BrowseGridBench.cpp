@@ -5,9 +5,9 @@
 // line printed is "rows=N page_ms=T edit_ms=T new_row_ms=T refresh_ms=T parts_refresh_ms=T
 // filter_ms=T delete_ms=T" (averages).
 
-#include "document/ui/BrowseGrid.h"
 #include "document/Sdilene.h"
 #include "document/Soubor.h"
+#include "document/ui/BrowseGrid.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

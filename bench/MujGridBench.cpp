@@ -5,8 +5,8 @@
 // refresh_ms=T zoom_ms=T sum_ms=T".
 
 #include "document/Sdilene.h"
-#include "results/ui/MujGrid.h"
 #include "results/Vystup.h"
+#include "results/ui/MujGrid.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

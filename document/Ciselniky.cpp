@@ -1,5 +1,7 @@
 #include "document/Ciselniky.h"
 
+#include <QHash>
+
 constinit const std::array<TPolozkaCiselniku, 10> SeznamDruhu = {{
     {u"2", u"orná půda", u"orná půda"},
     {u"3", u"chmelnice", u"chmelnice"},
@@ -103,15 +105,22 @@ QString BezMezer(QStringView Text)
 
 QString KratkyNazev(const QString& Nazev)
 {
+    // Built once: every land-type cell drawn on screen or paper asks.
+    static const QHash<QString, QString> Kratke = [] {
+        QHash<QString, QString> h;
+        const auto Pridej = [&h](const auto& Seznam) {
+            for (const TPolozkaCiselniku& p : Seznam) {
+                const QString Klic = BezMezer(p.nazev);
+                if (!h.contains(Klic)) h.insert(Klic, p.zkratka.toString());
+            }
+        };
+        Pridej(SeznamDruhu);
+        Pridej(SeznamVyuziti);
+        Pridej(SeznamTypuStaveb);
+        Pridej(SeznamVyuzitiStaveb);
+        return h;
+    }();
     const QString Hledany = BezMezer(Nazev);
     if (Hledany.isEmpty()) return Nazev;
-    const auto Najdi = [&Hledany](const auto& Seznam) -> const TPolozkaCiselniku* {
-        for (const TPolozkaCiselniku& p : Seznam)
-            if (BezMezer(p.nazev) == Hledany) return &p;
-        return nullptr;
-    };
-    for (const TPolozkaCiselniku* p :
-         {Najdi(SeznamDruhu), Najdi(SeznamVyuziti), Najdi(SeznamTypuStaveb), Najdi(SeznamVyuzitiStaveb)})
-        if (p) return p->zkratka.toString();
-    return Nazev;
+    return Kratke.value(Hledany, Nazev);
 }

@@ -73,7 +73,8 @@ void pouzijNaVybrane(TAbstractCol& Tabulka, const std::optional<TZmena>& Zmena,
         ZobrazChybu(chyba.Zprava());
         return;
     }
-    for (TAbstractRadka* r : Radky) PouzijHromadnou(*Zmena, static_cast<TRadek&>(*r));
+    for (TAbstractRadka* r : Radky)
+        PouzijHromadnou(*Zmena, static_cast<TRadek&>(*r));
     Tabulka.Modifikace();
 }
 

@@ -53,7 +53,8 @@ bool openAddressOrTell(const QUrl& address)
     // Without an opener the desktop only writes to stderr, which the user never sees.
     const QString text =
         address.isLocalFile()
-            ? QStringLiteral("Soubor %1 se nepodařilo otevřít: v systému není program, který by jej zobrazil.")
+            ? QStringLiteral(
+                  "Soubor %1 se nepodařilo otevřít: v systému není program, který by jej zobrazil.")
                   .arg(QDir::toNativeSeparators(address.toLocalFile()))
             : QStringLiteral("Adresu %1 se nepodařilo otevřít: v systému není program, který by ji zobrazil.")
                   .arg(address.toDisplayString());

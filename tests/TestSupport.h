@@ -17,7 +17,7 @@
 // Skips the test when the real test files do not lie beside the project.
 #define KVZ_POTREBUJE_SOUBOR(cesta)                                                                          \
     if (!QFileInfo::exists(cesta))                                                                           \
-    GTEST_SKIP() << "test data missing: " << qPrintable(QFileInfo(cesta).fileName()) << " is not in "         \
+    GTEST_SKIP() << "test data missing: " << qPrintable(QFileInfo(cesta).fileName()) << " is not in "        \
                  << qPrintable(QDir::cleanPath(QFileInfo(cesta).absolutePath()))
 
 namespace testsupport {

@@ -6,10 +6,10 @@
 #include "document/BPEJ.h"
 #include "document/HlaseniVypoctu.h"
 #include "document/Nastaveni.h"
-#include "document/ui/PrevezmiZarnVymeru.h"
 #include "document/PrevodTextu.h"
-#include "document/ui/VolbaKU.h"
 #include "document/Zaokrouhleni.h"
+#include "document/ui/PrevezmiZarnVymeru.h"
+#include "document/ui/VolbaKU.h"
 #include "document/ui/fOprTXT.h"
 #include "platform/MessageBox.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // The cadastral-area chooser as the dialogs call it. The chooser's window installs itself
-// here when it exists; until then choosing does nothing and reports that nothing was written.
+// here; without it choosing does nothing and reports that nothing was written.
 
 #include <functional>
 

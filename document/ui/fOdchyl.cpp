@@ -1,10 +1,10 @@
 #include "document/ui/fOdchyl.h"
 
-#include "document/ui/BrowseGrid.h"
 #include "document/HlaseniVypoctu.h"
 #include "document/Nastaveni.h"
-#include "document/ui/NastaveniOkna.h"
 #include "document/Sdilene.h"
+#include "document/ui/BrowseGrid.h"
+#include "document/ui/NastaveniOkna.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>

@@ -1,11 +1,11 @@
 #include "document/ui/fOprTXT.h"
 
-#include "document/ui/DeseTextu.h"
 #include "document/HlaseniVypoctu.h"
 #include "document/Nastaveni.h"
-#include "document/ui/NastaveniOkna.h"
 #include "document/OpravneTexty.h"
 #include "document/Sdilene.h"
+#include "document/ui/DeseTextu.h"
+#include "document/ui/NastaveniOkna.h"
 #include "platform/PrivateFolder.h"
 
 #include <QAction>

@@ -1,8 +1,8 @@
 #pragma once
 // The dialog of a part of cadastral parcels.
 
-#include "document/ui/DialogRadku.h"
 #include "document/DilParc.h"
+#include "document/ui/DialogRadku.h"
 
 class QComboBox;
 

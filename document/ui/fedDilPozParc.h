@@ -1,8 +1,8 @@
 #pragma once
 // The dialog of a part of a ZE parcel: its ZE parcel and the cadastral row it belongs to.
 
-#include "document/ui/DialogRadku.h"
 #include "document/DilPozParc.h"
+#include "document/ui/DialogRadku.h"
 
 #include <array>
 #include <optional>

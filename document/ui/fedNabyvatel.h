@@ -1,8 +1,8 @@
 #pragma once
 // The dialog of an acquirer.
 
-#include "document/ui/DialogRadku.h"
 #include "document/Nabyvatel.h"
+#include "document/ui/DialogRadku.h"
 
 class QLineEdit;
 

@@ -1,8 +1,8 @@
 #pragma once
 // The dialogs of a new parcel and of a set of parcel parts.
 
-#include "document/ui/DialogRadku.h"
 #include "document/NovParc.h"
+#include "document/ui/DialogRadku.h"
 
 class QCheckBox;
 class QComboBox;

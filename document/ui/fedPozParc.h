@@ -1,8 +1,8 @@
 #pragma once
 // The dialog of a parcel of the former simplified land evidence.
 
-#include "document/ui/DialogRadku.h"
 #include "document/PozParc.h"
+#include "document/ui/DialogRadku.h"
 
 class QCheckBox;
 class QComboBox;

@@ -1,8 +1,8 @@
 #pragma once
 // The dialog of an existing parcel.
 
-#include "document/ui/DialogRadku.h"
 #include "document/PuvParc.h"
+#include "document/ui/DialogRadku.h"
 
 class QCheckBox;
 class QComboBox;

@@ -1,9 +1,9 @@
 #include "results/ui/fParVysl.h"
 
-#include "document/ui/DeseTextu.h"
 #include "document/HlaseniVypoctu.h"
 #include "document/Nastaveni.h"
 #include "document/Sdilene.h"
+#include "document/ui/DeseTextu.h"
 #include "platform/MessageBox.h"
 #include "platform/PrivateFolder.h"
 

@@ -11,8 +11,8 @@
 #include "document/ui/fOprTXT.h"
 #include "platform/Launcher.h"
 #include "platform/SettingsStore.h"
-#include "results/ui/MujGrid.h"
 #include "results/TabulkaVysledku.h"
+#include "results/ui/MujGrid.h"
 #include "results/ui/fVysledky.h"
 
 #include <gtest/gtest.h>

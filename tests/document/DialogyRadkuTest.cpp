@@ -1,13 +1,13 @@
 // The row dialogs as the tables open them: what they show of a row, what OK writes back,
 // what they refuse, which control the clicked column focuses, and that Storno changes nothing.
 
-#include "document/ui/BrowseGrid.h"
-#include "document/ui/DialogRadku.h"
-#include "document/ui/EditaceRadku.h"
 #include "document/Nastaveni.h"
 #include "document/NastaveniProgramu.h"
 #include "document/RadkyPomocne.h"
 #include "document/Tabulky.h"
+#include "document/ui/BrowseGrid.h"
+#include "document/ui/DialogRadku.h"
+#include "document/ui/EditaceRadku.h"
 #include "document/ui/VolbaKU.h"
 #include "document/ui/fDruhy.h"
 #include "document/ui/fOprTXT.h"

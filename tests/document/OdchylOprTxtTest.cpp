@@ -2,9 +2,9 @@
 // the table grid sends it) and the correction-texts window (its keys, Cancel and OK, the
 // texts the computation and the row dialogs get).
 
-#include "document/ui/BrowseGrid.h"
 #include "document/Nastaveni.h"
 #include "document/OpravneTexty.h"
+#include "document/ui/BrowseGrid.h"
 #include "document/ui/fOdchyl.h"
 #include "document/ui/fOprTXT.h"
 #include "platform/SettingsStore.h"

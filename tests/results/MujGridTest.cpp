@@ -5,9 +5,9 @@
 #include "document/Sdilene.h"
 #include "document/ui/fOdchyl.h"
 #include "platform/Clipboard.h"
-#include "results/ui/KresleniBunky.h"
 #include "results/ParametryVysledku.h"
 #include "results/Vystup.h"
+#include "results/ui/KresleniBunky.h"
 
 #include <gtest/gtest.h>
 
