@@ -30,6 +30,7 @@ bool BasicAuth = false;
 QString ProxyUserName, ProxyHeslo;
 bool PouzivatDP = false;
 QString JmenoDP, HesloDP, JmenoWSDP, HesloWSDP;
+QString AktKUKod, AktKUNazev;
 
 void InicializujSdilene()
 {
@@ -46,6 +47,8 @@ void InicializujSdilene()
     ZobrazitOdchylky = true;
     VerzeCtenychDat = AktualniVerzeDat;
     AktCisloKU.clear();
+    AktKUKod.clear();
+    AktKUNazev.clear();
     VymenaZpusob.clear();
     VymenaKod.clear();
     PosledniSoubor.clear();

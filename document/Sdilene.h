@@ -44,6 +44,9 @@ extern QString ProxyUserName, ProxyHeslo;
 extern bool PouzivatDP;
 extern QString JmenoDP, HesloDP, JmenoWSDP, HesloWSDP;
 
+// The cadastral area the web-service lookup resolved last (code and name).
+extern QString AktKUKod, AktKUNazev;
+
 // Puts every variable back to its value at program start (the start-up runs it once;
 // tests run it to start from a clean state).
 void InicializujSdilene();
