@@ -753,14 +753,3 @@ void TVstData::PouzijCekajiciRozmery()
     nastav(SplitterDilKNPoz, {m_Rozmery[3]});
     nastav(SplitterPoz, {m_Rozmery[4]});
 }
-
-QString AdresaNahlizeniDoKN()
-{
-    const QString vychozi = QStringLiteral("https://nahlizenidokn.cuzk.gov.cz");
-    try {
-        const auto Store = OtevriNastaveni(QLatin1String(KlicNastaveni));
-        return Store->readString(QStringLiteral("VstData"), QStringLiteral("AdresaNahlizeniKN"), vychozi);
-    } catch (const platform::SettingsError&) {
-        return vychozi;
-    }
-}

@@ -8,6 +8,7 @@
 #include "app/AutCBox.h"
 #include "app/MdiDokument.h"
 #include "app/PopisovePole.h"
+#include "lookups/AdresaNahlizeniKN.h" // the address the text of ButtonBPEJ names
 
 #include <QComboBox>
 #include <QList>
@@ -290,7 +291,3 @@ extern TVstData* VstData;
 // The three tables of the results window that a run fills; none without the window.
 struct TTabulkyVypoctu;
 TTabulkyVypoctu TabulkyVysledku();
-
-// Address of the public cadastral viewer named by the text of ButtonBPEJ (a setting, section
-// "VstData", key "AdresaNahlizeniKN").
-QString AdresaNahlizeniDoKN();

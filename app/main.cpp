@@ -43,6 +43,9 @@ int main(int argc, char** argv)
     InstalujTeplomerImportuVFK();
     // Pages drawn without a result grid (the paper forms) measure the real printer too.
     InstalujPapirTiskarny();
+    // No version of the cadastral web-service library exists for this system, so none is installed
+    // (InstalujZarnNahlizeniKN): the web lookups find no session and say that the library cannot be
+    // initialised.
 
     TFormulareAplikace formulare;
     try {
