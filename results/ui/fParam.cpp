@@ -133,11 +133,11 @@ QPushButton* TfParam::TlacitkoPisma(const QString& Popis, const char* Jmeno, TPi
     auto* Tlacitko = new QPushButton(Popis, this);
     Tlacitko->setObjectName(QLatin1String(Jmeno));
     Tlacitko->setAutoDefault(false);
-    connect(Tlacitko, &QPushButton::clicked, this, [this, Tlacitko, &Pismo] {
+    connect(Tlacitko, &QPushButton::clicked, this, [this, &Pismo] {
         const std::optional<QFont> Zvolene = VyberPisma(Pismo.Font, this);
         if (!Zvolene) return;
         PrevezmiPismo(Pismo, *Zvolene);
-        UkazPismo(Tlacitko, Pismo, font());
+        UkazPisma();
     });
     return Tlacitko;
 }
@@ -147,6 +147,9 @@ void TfParam::UkazPisma()
     UkazPismo(Button3, m_form, font());
     UkazPismo(Button4, m_nadpis, font());
     UkazPismo(Button5, m_udaje, font());
+    // A bold or wide font keeps room around its caption.
+    for (QPushButton* b : {Button3, Button4, Button5})
+        b->setMinimumWidth(b->fontMetrics().horizontalAdvance(b->text()) + 4 * b->fontMetrics().averageCharWidth());
 }
 
 TParametryZPMZ TfParam::Parametry() const

@@ -209,5 +209,5 @@ TEST_F(ZPMZOkno, ThePageExportsToAPDFWithLabelsAndData)
     // The box is 181 mm wide at the margin of 15 mm, less the printer's unprintable offset.
     EXPECT_NEAR(Kresba.left(), 15 * mm, 1.5 * mm);
     EXPECT_NEAR(Kresba.width(), 181 * mm, 0.5 * mm);
-    if (qEnvironmentVariableIsSet("KVZ_SNIMKY")) s.save(qEnvironmentVariable("KVZ_SNIMKY") + "/zpmz-pdf.png");
 }
+
