@@ -18,7 +18,9 @@
 #include "document/ui/fedNovParc.h"
 #include "document/ui/fedPozParc.h"
 #include "document/ui/fedPuvParc.h"
+#include "results/ui/ExpDXF.h"
 #include "results/ui/fNahled.h"
+#include "results/ui/fParam.h"
 #include "results/ui/fParVysl.h"
 #include "results/ui/fVysledky.h"
 
@@ -152,7 +154,7 @@ constexpr TPolozkaFormulare g_poradi[] = {
     {"TNahled", &VytvorNahled},
     {"TExportdlg", nullptr},
     {"TPametTextu", &VytvorPametTextu},
-    {"TfParam", nullptr},
+    {"TfParam", &VytvorDialog<TfParam>},
     {"THlaseni", nullptr},
     {"TZadPar", nullptr},
     {"TOprTXT", &VytvorOprTXT},
@@ -164,7 +166,7 @@ constexpr TPolozkaFormulare g_poradi[] = {
     {"TedNovParcVyber", nullptr},
     {"TedPuvParcVyber", nullptr},
     {"TedDilParcVyber", nullptr},
-    {"TExpDXF", nullptr},
+    {"TExpDXF", &VytvorDialog<TExpDXF>},
     {"TVytRazPar", nullptr},
     {"TFormInformace", nullptr},
     {"TAktualizace", nullptr},

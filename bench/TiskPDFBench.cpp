@@ -21,33 +21,6 @@
 
 #include <cstdio>
 
-namespace {
-
-// The table as a printable, as the results window offers its active table.
-class TTabulkaGrafika : public TGrafika
-{
-public:
-    explicit TTabulkaGrafika(TTiskTabulky& Tabulka) : m_tabulka(Tabulka) {}
-    void PreberParam(TKresba& K) override { m_tabulka.PreberParam(K); }
-    void Vykresli(QPainter* C, TKresba& K, bool KresliVykaz, bool KresliPP) override
-    {
-        m_tabulka.Vykresli(C, K, {}, {}, KresliVykaz, KresliPP);
-    }
-    void NastavStranu(int Cislo) override
-    {
-        if (m_tabulka.OdStrany <= Cislo && Cislo <= m_tabulka.DoStrany) m_tabulka.Strana = Cislo;
-    }
-    int VratPocetStran() const override { return m_tabulka.DoStrany; }
-    int VratAktStranu() const override { return m_tabulka.Strana; }
-    QString VratNazev() const override { return QStringLiteral("Výpočet výměr"); }
-    void SpustNastaveni() override {}
-
-private:
-    TTiskTabulky& m_tabulka;
-};
-
-} // namespace
-
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -69,7 +42,7 @@ int main(int argc, char** argv)
         Vypocet.Formular = Sablony.at(1);
     else
         std::fprintf(stderr, "without templates: %s\n", qPrintable(Cteni.Zprava));
-    TTabulkaGrafika Grafika(Vypocet);
+    bench::TTabulkaGrafika Grafika(Vypocet);
 
     // The document is not handed to a viewer.
     platform::RecordingLauncher Spoustec;

@@ -76,4 +76,28 @@ inline TArgumenty CtiArgumenty(const QStringList& Argumenty, QLatin1String Volba
     return a;
 }
 
+// The table as a printable, as the results window offers its active table.
+class TTabulkaGrafika : public TGrafika
+{
+public:
+    explicit TTabulkaGrafika(TTiskTabulky& Tabulka) : m_tabulka(Tabulka) {}
+    void PreberParam(TKresba& K) override { m_tabulka.PreberParam(K); }
+    void Vykresli(QPainter* C, TKresba& K, bool KresliVykaz, bool KresliPP) override
+    {
+        m_tabulka.Vykresli(C, K, {}, {}, KresliVykaz, KresliPP);
+    }
+    void NastavStranu(int Cislo) override
+    {
+        if (m_tabulka.OdStrany <= Cislo && Cislo <= m_tabulka.DoStrany) m_tabulka.Strana = Cislo;
+    }
+    int VratPocetStran() const override { return m_tabulka.DoStrany; }
+    int VratAktStranu() const override { return m_tabulka.Strana; }
+    QString VratNazev() const override { return QStringLiteral("Výpočet výměr"); }
+    void SpustNastaveni() override {}
+
+private:
+    TTiskTabulky& m_tabulka;
+};
+
+
 } // namespace bench

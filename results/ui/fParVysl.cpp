@@ -6,11 +6,11 @@
 #include "document/ui/DeseTextu.h"
 #include "platform/MessageBox.h"
 #include "platform/PrivateFolder.h"
+#include "results/ui/TlacitkoPisma.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDialogButtonBox>
-#include <QFontDialog>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -42,28 +42,6 @@ QString Registr()
 QStringList StavebniParcely()
 {
     return {QStringLiteral("-1234/123"), QStringLiteral("st.1234/123")};
-}
-
-std::optional<QFont> DialogPisma(const QFont& Puvodni, QWidget* Rodic)
-{
-    bool Ok = false;
-    const QFont Zvolene = QFontDialog::getFont(&Ok, Puvodni, Rodic, QStringLiteral("Písmo"));
-    return Ok ? std::optional<QFont>(Zvolene) : std::nullopt;
-}
-
-// The font button shows its font, at the dialog's own size (the height is an option of its own).
-void UkazPismo(QPushButton* Tlacitko, const TPismo& Pismo, const QFont& Zaklad)
-{
-    QFont Font = Zaklad;
-    Font.setFamily(Pismo.Font.family());
-    Font.setBold(Pismo.Font.bold());
-    Font.setItalic(Pismo.Font.italic());
-    Font.setUnderline(Pismo.Font.underline());
-    Font.setStrikeOut(Pismo.Font.strikeOut());
-    Tlacitko->setFont(Font);
-    QPalette Paleta = Tlacitko->palette();
-    Paleta.setColor(QPalette::ButtonText, Pismo.Barva);
-    Tlacitko->setPalette(Paleta);
 }
 
 QBoxLayout* Skupina(QBoxLayout* Sloupec, const QString& Popis)
@@ -167,11 +145,7 @@ void TParVysl::PridejPismo(QBoxLayout* Kam, const QString& Popis, const char* Jm
         const std::optional<QFont> Zvolene = VyberPisma(Tlacitko->font(), this);
         if (!Zvolene) return;
         // Only what the settings keep of a font: Cancel must be able to put it all back.
-        Hodnota.Font.setFamily(Zvolene->family());
-        Hodnota.Font.setBold(Zvolene->bold());
-        Hodnota.Font.setItalic(Zvolene->italic());
-        Hodnota.Font.setUnderline(Zvolene->underline());
-        Hodnota.Font.setStrikeOut(Zvolene->strikeOut());
+        PrevezmiPismo(Hodnota, *Zvolene);
         UkazPismo(Tlacitko, Hodnota, Zaklad);
     });
     m_nacteni.append([Tlacitko, &Hodnota, Zaklad] { UkazPismo(Tlacitko, Hodnota, Zaklad); });

@@ -422,10 +422,9 @@ void TVysledky::VytvorAkce()
     connect(A.PDFtisk, &QAction::triggered, this, &TVysledky::TiskDoPDF);
     connect(A.NastavTisk, &QAction::triggered, this, &TVysledky::NastavTisk);
     connect(A.ExportTXT, &QAction::triggered, this, &TVysledky::ExportTXTExecute);
+    connect(A.ExportDXF, &QAction::triggered, this, &TVysledky::ExportDXFExecute);
     connect(A.Hledej, &QAction::triggered, this, [this] { UkazHledani(false); });
     connect(A.Nahrad, &QAction::triggered, this, [this] { UkazHledani(true); });
-    // The window offers no DXF export: its command stands in the menu, disabled.
-    A.ExportDXF->setEnabled(false);
 }
 
 void TVysledky::PripojHlavniOkno()

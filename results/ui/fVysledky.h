@@ -124,6 +124,8 @@ public:
     void TiskDoPDF();
     // The text export of the active table.
     void ExportTXTExecute();
+    // The DXF export of the active table's pages, one file a page.
+    void ExportDXFExecute();
 
     // The find or replace dialog beside the window (not on the descriptive-field page).
     void UkazHledani(bool Nahrazovat);

@@ -10,6 +10,8 @@
 #include "platform/MessageBox.h"
 #include "platform/ui/Tiskarna.h"
 #include "results/AkceVysledku.h"
+#include "results/KresbaDXF.h"
+#include "results/ui/ExpDXF.h"
 #include "results/ui/GridGrafika.h"
 #include "results/ui/MujGrid.h"
 #include "results/ui/PapirTiskarny.h"
@@ -201,4 +203,27 @@ void TVysledky::ExportTXTExecute()
     platform::AtomicFile soubor(jmeno);
     if (!soubor.open() || !AktGrid->ExportTXT(soubor) || !soubor.commit())
         ZobrazChybu(QStringLiteral("Soubor ") + jmeno + QStringLiteral(" nelze vytvořit!"));
+}
+
+void TVysledky::ExportDXFExecute()
+{
+    AktGridProTisk();
+    // The dialog made at start-up, or one for this export.
+    std::unique_ptr<TExpDXF> vlastni;
+    TExpDXF* dialog = ExpDXF;
+    if (!dialog) {
+        vlastni = std::make_unique<TExpDXF>(this);
+        dialog = vlastni.get();
+    }
+    TMujGrid& g = *AktGrid;
+    const QString slozka = DirVysl.isEmpty() ? PocatecniSlozkaDialogu() + QLatin1Char('/') : DirVysl;
+    if (dialog->Nastav(g.DefTab().FormIDF, slozka + JmenoVysl)) {
+        TGridGrafika grafika(*this);
+        g.RadekPredPP = PocetRadkuPredPP();
+        g.NastavKonceStr();
+        const QString chyba =
+            ExportujDXF(grafika, g.OdStrany, g.DoStrany, dialog->Soubor(), dialog->Vrstvy(), HlavickaDXF());
+        if (!chyba.isEmpty()) ZobrazChybu(chyba);
+    }
+    if (AktualniStrana() != StranaPopPol) NastavAktGrid(AktGrid);
 }

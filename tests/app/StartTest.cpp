@@ -128,11 +128,11 @@ TEST(Formulare, TheProgramCreatesItsMainWindowAndFreesItLast)
         formulare.Vytvor(PoradiFormularu());
         EXPECT_EQ(
             formulare.Vytvorene(),
-            QStringList({"TMainForm",    "TNastavPRG",      "TInfOkno",   "TOdchyl",       "TParVysl",
-                         "TDataModule1", "TVysledky",       "TVstData",   "TedPuvParc",    "TedNovParc",
-                         "TedSouParc",   "TedDilParc",      "TedPozParc", "TedDilPozParc", "TedNabyvatel",
-                         "TNahled",      "TPametTextu",     "TOprTXT",    "TTypStavby",    "TDruhy",
-                         "TAboutBox",    "TNastavZobrazeni"}));
+            QStringList({"TMainForm",    "TNastavPRG",  "TInfOkno",   "TOdchyl",       "TParVysl",
+                         "TDataModule1", "TVysledky",   "TVstData",   "TedPuvParc",    "TedNovParc",
+                         "TedSouParc",   "TedDilParc",  "TedPozParc", "TedDilPozParc", "TedNabyvatel",
+                         "TNahled",      "TPametTextu", "TfParam",    "TOprTXT",       "TTypStavby",
+                         "TDruhy",       "TExpDXF",     "TAboutBox",  "TNastavZobrazeni"}));
         ASSERT_NE(MainForm, nullptr);
         EXPECT_NE(GlobSoubor, nullptr);
     }

@@ -1,6 +1,7 @@
 // The compute command from end to end: a job opened as from the command line is computed into
 // the results window, whose three tables must match the listings kept beside this test; the
-// results' save question, the stop on a limit question, and what the run leaves behind.
+// results' save question, the stop on a limit question, what the run leaves behind, and the
+// tables exported to DXF.
 
 #include "app/VolbaSouboru.h"
 #include "app/fKvz.h"
@@ -18,9 +19,12 @@
 #include "platform/Launcher.h"
 #include "platform/MessageBox.h"
 #include "platform/SettingsStore.h"
+#include "results/CteniDXF.h"
+#include "results/KresbaDXF.h"
 #include "results/PDFDokument.h"
 #include "results/ParametryVysledku.h"
 #include "results/TiskTabulky.h"
+#include "results/ui/ExpDXF.h"
 #include "results/ui/MujGrid.h"
 #include "results/ui/fVysledky.h"
 
@@ -30,6 +34,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -528,4 +533,108 @@ TEST_F(VypocetOkno, EveryTablePrintsWhollyInsideItsPaper)
         for (const QString& slovo : p.Nevytistene)
             EXPECT_FALSE(text.contains(slovo)) << slovo.toStdString();
     }
+}
+
+// ---------------------------------------------------------------- DXF export
+
+TEST_F(VypocetOkno, TheThreeTablesExportToDXFDrawingsThatTwoReadersRead)
+{
+    otevri();
+    {
+        platform::ScriptedResponder odpovedi;
+        hlavni->VypoctiExecute();
+    }
+    struct Pripad
+    {
+        TVysledky::TStrana Strana;
+        const char* Idf;
+        QStringList Texty;
+    };
+    const Pripad Pripady[] = {
+        {TVysledky::StranaVypocet, "Vyp", {"dosavadní stav", "nový stav", "12/1"}},
+        {TVysledky::StranaVykaz, "Vyk", {"12/1"}},
+        {TVysledky::StranaBPEJ, "BPEJ", {}},
+    };
+    EXPECT_TRUE(vysledky->Akce.ExportDXF->isEnabled());
+    for (const Pripad& p : Pripady) {
+        SCOPED_TRACE(p.Idf);
+        vysledky->UkazStranu(p.Strana);
+        TExpDXF dialog;
+        QString navrh;
+        dialog.PriZobrazeni = [&navrh](TExpDXF& d) {
+            navrh = d.JmenoSoub->text();
+            d.accept();
+        };
+        platform::ScriptedResponder odpovedi;
+        vysledky->Akce.ExportDXF->trigger();
+        EXPECT_TRUE(odpovedi.asked().isEmpty()) << odpovedi.asked()[0].text.toStdString();
+        // The table's identifier in the folder of the results.
+        EXPECT_EQ(navrh, slozka.filePath(QLatin1String(p.Idf) + QStringLiteral(".dxf")));
+        const int stran = vysledky->AktGrid->DoStrany;
+        QStringList ogrTexty, ezTexty;
+        for (int strana = 1; strana <= stran; ++strana) {
+            // Vyp1.dxf, Vyp2.dxf… for more pages, else the name itself.
+            const QString soubor = JmenoStranyDXF(navrh, strana, stran);
+            EXPECT_EQ(QFileInfo(soubor).fileName(), stran == 1 ? QLatin1String(p.Idf) + QStringLiteral(".dxf")
+                                                               : QLatin1String(p.Idf) + QString::number(strana) +
+                                                                     QStringLiteral(".dxf"));
+            const QByteArray obsah = testsupport::readAll(soubor);
+            ASSERT_FALSE(obsah.isEmpty());
+            const QString zlaty = QStringLiteral(KVZ_TEST_SOURCE_DIR "/app/data/") + QFileInfo(soubor).fileName();
+            if (qEnvironmentVariableIsSet("KVZ_PREPIS_ZLATE")) testsupport::writeAll(zlaty, obsah);
+            EXPECT_EQ(obsah, testsupport::readAll(zlaty)) << zlaty.toStdString();
+
+            const QMap<QString, int> pocty = dxftest::PoctyEntit(obsah);
+            EXPECT_GT(pocty.value(QStringLiteral("1:LINE")), 10);
+            EXPECT_GT(pocty.value(QStringLiteral("3:TEXT")), 5);
+            const dxftest::TOgr ogr = dxftest::Ogrinfo(soubor);
+            ASSERT_TRUE(ogr.Precteno) << ogr.Vystup.toStdString();
+            EXPECT_EQ(ogr.Pocty, pocty);
+            const dxftest::TEzdxf ez = dxftest::Ezdxf(soubor);
+            ASSERT_TRUE(ez.Precteno) << ez.Vystup.toStdString();
+            EXPECT_EQ(ez.ChybAuditu, 0) << ez.Vystup.toStdString();
+            EXPECT_EQ(ez.Pocty, pocty);
+            ogrTexty += ogr.Texty;
+            ezTexty += ez.Texty;
+        }
+        for (const QString& t : p.Texty) {
+            EXPECT_TRUE(ogrTexty.contains(t)) << t.toStdString();
+            EXPECT_TRUE(ezTexty.contains(t)) << t.toStdString();
+        }
+    }
+}
+
+TEST_F(VypocetOkno, AMissingDXFHeaderExportsNothing)
+{
+    otevri();
+    {
+        platform::ScriptedResponder odpovedi;
+        hlavni->VypoctiExecute();
+    }
+    const QString jinde = slozka.filePath(QStringLiteral("program/"));
+    QDir().mkpath(jinde);
+    CestaProgramu = jinde;
+    vysledky->UkazStranu(TVysledky::StranaVykaz);
+    TExpDXF dialog;
+    dialog.PriZobrazeni = [](TExpDXF& d) { d.accept(); };
+    platform::ScriptedResponder odpovedi;
+    vysledky->ExportDXFExecute();
+    ASSERT_EQ(odpovedi.asked().size(), 1);
+    const QString soubor = slozka.filePath(QStringLiteral("Vyk.dxf"));
+    EXPECT_TRUE(odpovedi.asked()[0].text.startsWith(QStringLiteral("Soubor ") + soubor +
+                                                    QStringLiteral(" nelze vytvořit!\nHlavičku DXF ") + jinde +
+                                                    QStringLiteral("dxf.rsc nelze načíst")))
+        << odpovedi.asked()[0].text.toStdString();
+    EXPECT_FALSE(QFile::exists(soubor));
+}
+
+TEST_F(VypocetOkno, CancellingTheDXFExportWritesNothing)
+{
+    otevri();
+    TExpDXF dialog;
+    dialog.PriZobrazeni = [](TExpDXF& d) { d.reject(); };
+    platform::ScriptedResponder odpovedi;
+    vysledky->ExportDXFExecute();
+    EXPECT_TRUE(odpovedi.asked().isEmpty());
+    EXPECT_TRUE(QDir(slozka.path()).entryList({QStringLiteral("*.dxf")}, QDir::Files).isEmpty());
 }
