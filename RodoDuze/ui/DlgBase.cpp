@@ -11,12 +11,14 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QScreen>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 TRozborParcCisla::TRozborParcCisla(const QString& Text)
-    : Platne(TISKNParcela::AnalyzaParcCisla(Text, Citatel, Jmenovatel, Dil, StavebniParcelaZadanim,
-                                            PKParcelaZadanim, PridelParcelaZadanim))
-{}
+{
+    Platne = TISKNParcela::AnalyzaParcCisla(Text, Citatel, Jmenovatel, Dil, StavebniParcelaZadanim,
+                                            PKParcelaZadanim, PridelParcelaZadanim);
+}
 
 TBaseDlg::TBaseDlg(QWidget* AOwner)
     : QDialog(AOwner), m_obsah(new QVBoxLayout),
@@ -59,18 +61,22 @@ void TBaseDlg::setVisible(bool visible)
         FKatuzeList.Assign(FRefKatuzeList);
         m_katuzeEdit->SetKatuzeList(&FKatuzeList);
         PriZobrazeni();
-        adjustSize();
-        const QScreen* obrazovka = parentWidget() ? parentWidget()->screen() : screen();
-        if (obrazovka) {
-            const std::optional<QRect> vlastnik =
-                parentWidget() ? std::optional<QRect>(parentWidget()->window()->frameGeometry())
-                               : std::nullopt;
-            const QRect umisteni = UmisteniDialogu(frameGeometry(), vlastnik, obrazovka->availableGeometry());
-            resize(size() - frameGeometry().size() + umisteni.size());
-            move(umisteni.topLeft());
-        }
     }
     QDialog::setVisible(visible);
+}
+
+void TBaseDlg::showEvent(QShowEvent* e)
+{
+    // Placed with its final size, before it appears.
+    const QScreen* obrazovka = parentWidget() ? parentWidget()->screen() : screen();
+    if (obrazovka && !e->spontaneous()) {
+        const std::optional<QRect> vlastnik =
+            parentWidget() ? std::optional<QRect>(parentWidget()->window()->frameGeometry()) : std::nullopt;
+        const QRect umisteni = UmisteniDialogu(frameGeometry(), vlastnik, obrazovka->availableGeometry());
+        resize(size() - frameGeometry().size() + umisteni.size());
+        move(umisteni.topLeft());
+    }
+    QDialog::showEvent(e);
 }
 
 void TBaseDlg::ObnovKatuze()

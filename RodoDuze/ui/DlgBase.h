@@ -57,6 +57,7 @@ protected:
     virtual bool KontrolaZadani() { return true; }
     // The subclass's part of showing, after the area copy is made.
     virtual void PriZobrazeni() {}
+    void showEvent(QShowEvent* e) override;
 
     // Where the subclass puts its controls, above the areas and the buttons.
     QVBoxLayout* Obsah() const { return m_obsah; }

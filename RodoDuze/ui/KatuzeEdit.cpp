@@ -36,7 +36,8 @@ void TKatuzeEdit::SetKatuzeList(TKatuzeList* AKatuzeList)
 void TKatuzeEdit::ZobrazNazvy()
 {
     const TKatuzeList* seznam = FVyber.KatuzeList();
-    setPlainText(seznam ? seznam->KatuzeNazvy() : QString());
+    // In normal type: the document's own format, not the bold one the caret stood in.
+    document()->setPlainText(seznam ? seznam->KatuzeNazvy() : QString());
 }
 
 void TKatuzeEdit::ZobrazVyber()
