@@ -51,7 +51,11 @@ TBaseDlg::TBaseDlg(QWidget* AOwner)
     connect(m_btnZrusit, &QPushButton::clicked, this, &TBaseDlg::reject);
 }
 
-TBaseDlg::~TBaseDlg() = default;
+TBaseDlg::~TBaseDlg()
+{
+    // The edit outlives the dialog's own list and may still show it when it loses the focus.
+    m_katuzeEdit->SetKatuzeList(nullptr);
+}
 
 void TBaseDlg::setVisible(bool visible)
 {

@@ -64,6 +64,12 @@ TKatuzeDlg::TKatuzeDlg(QWidget* AOwner, TKatuzeList& AKatuzeList)
     resize(360, 420);
 }
 
+TKatuzeDlg::~TKatuzeDlg()
+{
+    // The edit, losing the focus as the dialog goes, must not reach the dialog any more.
+    disconnect(m_edit, nullptr, this, nullptr);
+}
+
 void TKatuzeDlg::PrevezmiVyber()
 {
     for (int i = 0; i < FKatuzeList.Count(); ++i) {

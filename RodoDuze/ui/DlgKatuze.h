@@ -15,6 +15,7 @@ class TKatuzeDlg : public QDialog
     Q_OBJECT
 public:
     TKatuzeDlg(QWidget* AOwner, TKatuzeList& AKatuzeList);
+    ~TKatuzeDlg() override;
 
     void accept() override;
 

@@ -27,6 +27,11 @@ QSize TKatuzeEdit::sizeHint() const
     return {QTextEdit::sizeHint().width(), vyska};
 }
 
+QSize TKatuzeEdit::minimumSizeHint() const
+{
+    return {QTextEdit::minimumSizeHint().width(), sizeHint().height()};
+}
+
 void TKatuzeEdit::SetKatuzeList(TKatuzeList* AKatuzeList)
 {
     FVyber.SetKatuzeList(AKatuzeList);

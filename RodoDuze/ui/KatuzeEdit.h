@@ -19,7 +19,9 @@ public:
     void ZobrazNazvy();
     bool Probiha() const { return FVyber.Probiha(); }
 
+    // One line high.
     QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 signals:
     // Every change of the shown text: the checks of the list may have changed.

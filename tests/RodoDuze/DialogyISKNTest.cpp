@@ -574,6 +574,32 @@ TEST_F(Dialogy, TheAreaChooserSelectsTheCheckedAreasAndNeedsOne)
     EXPECT_EQ(katuze.KatuzeKody(), QStringLiteral("610003, 610011, 601234, 700001, 700002"));
 }
 
+TEST_F(Dialogy, DialogsCloseWhileATypeAheadHasTheFocus)
+{
+    // The edit loses the focus while the dialog is freed and ends its type-ahead then.
+    {
+        auto dlg = std::make_unique<TKatuzeDlg>(&okno, katuze);
+        dlg->show();
+        QApplication::setActiveWindow(dlg.get());
+        dlg->RychlyVyber()->setFocus();
+        ASSERT_TRUE(dlg->RychlyVyber()->hasFocus());
+        Pis(dlg->RychlyVyber(), QStringLiteral("b"));
+        ASSERT_TRUE(dlg->RychlyVyber()->Probiha());
+    }
+    EXPECT_EQ(katuze.KatuzeKody(), QStringLiteral("610003, 610011, 700001, 700002"));
+    {
+        auto dlg = std::make_unique<TLVDlg>(&okno, nastaveniLV);
+        dlg->SetRefKatuzeList(&katuze);
+        dlg->show();
+        QApplication::setActiveWindow(dlg.get());
+        dlg->KatuzeEdit1()->setFocus();
+        ASSERT_TRUE(dlg->KatuzeEdit1()->hasFocus());
+        Pis(dlg->KatuzeEdit1(), QStringLiteral("s"));
+        ASSERT_TRUE(dlg->KatuzeEdit1()->Probiha());
+    }
+    EXPECT_EQ(katuze.KatuzeKody(), QStringLiteral("610003, 610011, 700001, 700002"));
+}
+
 // ---------------------------------------------------------------- settings
 
 TEST_F(Dialogy, TheSettingsDialogRefusesATimeOutThatIsNotAWholeNumber)
