@@ -7,6 +7,8 @@
 #include "app/fKvz.h"
 #include "document/Sdilene.h"
 #include "document/Soubor.h"
+#include "document/StahniSoubor.h"
+#include "lookups/ui/fNastaveniObecne.h"
 #include "platform/Launcher.h"
 #include "platform/MessageBox.h"
 #include "platform/Napoveda.h"
@@ -128,16 +130,20 @@ TEST(Formulare, TheProgramCreatesItsMainWindowAndFreesItLast)
         formulare.Vytvor(PoradiFormularu());
         EXPECT_EQ(
             formulare.Vytvorene(),
-            QStringList({"TMainForm",    "TNastavPRG",      "TInfOkno",   "TOdchyl",       "TParVysl",
-                         "TDataModule1", "TVysledky",       "TVstData",   "TedPuvParc",    "TedNovParc",
-                         "TedSouParc",   "TedDilParc",      "TedPozParc", "TedDilPozParc", "TedNabyvatel",
-                         "TNahled",      "TPametTextu",     "TOprTXT",    "TTypStavby",    "TDruhy",
-                         "TAboutBox",    "TNastavZobrazeni"}));
+            QStringList({"TMainForm",    "TNastavPRG",   "TFormNastaveniObecne", "TInfOkno",      "TOdchyl",
+                         "TParVysl",     "TDataModule1", "TVysledky",            "TVstData",      "TedPuvParc",
+                         "TedNovParc",   "TedSouParc",   "TedDilParc",           "TedPozParc",    "TedDilPozParc",
+                         "TedNabyvatel", "TNahled",      "TPametTextu",          "TOprTXT",       "TTypStavby",
+                         "TDruhy",       "TAboutBox",    "TNastavZobrazeni"}));
         ASSERT_NE(MainForm, nullptr);
         EXPECT_NE(GlobSoubor, nullptr);
+        // The downloads take their proxy from the connection settings.
+        ASSERT_NE(FormNastaveniObecne, nullptr);
+        EXPECT_EQ(ZdrojPripojeni(), FormNastaveniObecne);
     }
     EXPECT_EQ(MainForm, nullptr);
     EXPECT_EQ(GlobSoubor, nullptr);
+    EXPECT_EQ(ZdrojPripojeni(), nullptr);
 }
 
 // ---------------------------------------------------------------- exception hook

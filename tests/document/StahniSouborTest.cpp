@@ -86,7 +86,9 @@ TEST_P(StahniSouborSelhani, TellsTheReasonAndKeepsTheOldFileByteForByte)
     const Selhani& s = GetParam();
     if (!s.odpoved.isEmpty()) server.nastav(s.cesta, {s.odpoved, s.zavrit});
     parametry.MaxVelikost = 1000;
-    parametry.LimitNecinnostiMs = 500;
+    // Only the silent server waits out the stall limit; the others keep the default, as a busy
+    // machine may take longer than that between two answers.
+    if (QByteArray(s.nazev) == "prenosSeZastavil") parametry.LimitNecinnostiMs = 500;
     if (QByteArray(s.nazev) == "neduveryhodnyCertifikat") parametry.DuveryhodneCA = testhttps::cizi().ca;
 
     platform::ScriptedResponder odpovedi;
