@@ -78,6 +78,11 @@ struct Selhani
     const char* vZprave; // a piece of the message
 };
 
+void PrintTo(const Selhani& s, std::ostream* os)
+{
+    *os << s.nazev;
+}
+
 class StahniSouborSelhani : public StahniSouborTest, public ::testing::WithParamInterface<Selhani>
 {};
 
