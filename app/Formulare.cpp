@@ -18,6 +18,7 @@
 #include "document/ui/fedNovParc.h"
 #include "document/ui/fedPozParc.h"
 #include "document/ui/fedPuvParc.h"
+#include "lookups/ui/fNastaveniObecne.h"
 #include "platform/ui/Hlaseni.h"
 #include "results/ui/ExpDXF.h"
 #include "results/ui/fNahled.h"
@@ -36,6 +37,14 @@ std::unique_ptr<QObject> VytvorNastavPRG()
 {
     auto Okno = std::make_unique<TNastavPRG>(MainForm);
     if (MainForm) MainForm->PripojNastavPRG(*Okno);
+    return Okno;
+}
+
+// The downloads take their proxy values from the connection settings.
+std::unique_ptr<QObject> VytvorFormNastaveniObecne()
+{
+    auto Okno = std::make_unique<TFormNastaveniObecne>(MainForm);
+    NastavZdrojPripojeni(Okno.get());
     return Okno;
 }
 
@@ -143,7 +152,7 @@ template <class TOkno> std::unique_ptr<QObject> VytvorDialog()
 constexpr TPolozkaFormulare g_poradi[] = {
     {"TMainForm", &VytvorMainForm},
     {"TNastavPRG", &VytvorNastavPRG},
-    {"TFormNastaveniObecne", nullptr},
+    {"TFormNastaveniObecne", &VytvorFormNastaveniObecne},
     {"TInfOkno", &VytvorInfOkno},
     {"TOdchyl", &VytvorOdchyl},
     {"TPruvod", nullptr},

@@ -7,7 +7,9 @@
 #include "document/Sdilene.h"
 #include "platform/MessageBox.h"
 #include "platform/Napoveda.h"
+#include "platform/Passwords.h"
 #include "platform/ui/QtMessageResponder.h"
+#include "platform/ui/QtPasswordPrompt.h"
 #include "results/ui/PapirTiskarny.h"
 
 #include <QTimer>
@@ -16,12 +18,20 @@
 
 namespace {
 
-// Installs the message boxes of the windows for the life of the program.
+// Installs the message boxes and the password prompt of the windows for the life of the program.
 class TOdpovedi
 {
 public:
-    TOdpovedi() { platform::setMessageResponder(&m_odpovidac); }
-    ~TOdpovedi() { platform::setMessageResponder(nullptr); }
+    TOdpovedi()
+    {
+        platform::setMessageResponder(&m_odpovidac);
+        platform::setPasswordPrompt(&platform::askPasswordInDialog);
+    }
+    ~TOdpovedi()
+    {
+        platform::setPasswordPrompt({});
+        platform::setMessageResponder(nullptr);
+    }
     TOdpovedi(const TOdpovedi&) = delete;
     TOdpovedi& operator=(const TOdpovedi&) = delete;
 

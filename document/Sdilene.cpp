@@ -55,4 +55,13 @@ void InicializujSdilene()
     DataZmenena = false;
     DilyNadPC = false;
     SpustitPriKonci.clear();
+    PouzijProxy = false;
+    ProxyServer.clear();
+    ProxyPort = 0;
+    BasicAuth = false;
+    ProxyUserName.clear();
+    ProxyHeslo.clear();
+    PouzivatDP = false;
+    JmenoDP.clear();
+    HesloDP.clear();
 }

@@ -7,6 +7,8 @@
 #include "app/fKvz.h"
 #include "document/Sdilene.h"
 #include "document/Soubor.h"
+#include "document/StahniSoubor.h"
+#include "lookups/ui/fNastaveniObecne.h"
 #include "platform/BusyBox.h"
 #include "platform/Launcher.h"
 #include "platform/MessageBox.h"
@@ -129,11 +131,12 @@ TEST(Formulare, TheProgramCreatesItsMainWindowAndFreesItLast)
         formulare.Vytvor(PoradiFormularu());
         EXPECT_EQ(
             formulare.Vytvorene(),
-            QStringList({"TMainForm",    "TNastavPRG",  "TInfOkno",   "TOdchyl",       "TParVysl",
-                         "TDataModule1", "TVysledky",   "TVstData",   "TedPuvParc",    "TedNovParc",
-                         "TedSouParc",   "TedDilParc",  "TedPozParc", "TedDilPozParc", "TedNabyvatel",
-                         "TNahled",      "TPametTextu", "TfParam",    "THlaseni",      "TOprTXT",
-                         "TTypStavby",   "TDruhy",      "TExpDXF",    "TAboutBox",     "TNastavZobrazeni"}));
+            QStringList({"TMainForm",    "TNastavPRG",   "TFormNastaveniObecne", "TInfOkno",      "TOdchyl",
+                         "TParVysl",     "TDataModule1", "TVysledky",            "TVstData",      "TedPuvParc",
+                         "TedNovParc",   "TedSouParc",   "TedDilParc",           "TedPozParc",    "TedDilPozParc",
+                         "TedNabyvatel", "TNahled",      "TPametTextu",          "TfParam",       "THlaseni",
+                         "TOprTXT",      "TTypStavby",   "TDruhy",               "TExpDXF",       "TAboutBox",
+                         "TNastavZobrazeni"}));
         ASSERT_NE(MainForm, nullptr);
         EXPECT_NE(GlobSoubor, nullptr);
         // The busy box is the program's own window, which the logic reaches through its interface.
@@ -147,10 +150,14 @@ TEST(Formulare, TheProgramCreatesItsMainWindowAndFreesItLast)
             EXPECT_EQ(hlaseni->windowTitle(), QStringLiteral("Probíhá otevírání databáze..."));
         }
         EXPECT_FALSE(hlaseni->isVisible());
+        // The downloads take their proxy from the connection settings.
+        ASSERT_NE(FormNastaveniObecne, nullptr);
+        EXPECT_EQ(ZdrojPripojeni(), FormNastaveniObecne);
     }
     EXPECT_EQ(platform::busyBox(), nullptr);
     EXPECT_EQ(MainForm, nullptr);
     EXPECT_EQ(GlobSoubor, nullptr);
+    EXPECT_EQ(ZdrojPripojeni(), nullptr);
 }
 
 // ---------------------------------------------------------------- exception hook
