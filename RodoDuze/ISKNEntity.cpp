@@ -360,6 +360,14 @@ void TISKNBudova::QueryParam(const QString& AID)
     if (!FBudovaQuery)
         throw EISKNChyba(QStringLiteral("CHYBA v TISKNBudova.QueryParam: dotaz není inicializován"));
     TISKNQuery& q = *FBudovaQuery;
+    // Nothing of a building read before stays when this one is missing.
+    FID = AID;
+    CastObce.clear();
+    CisloDomovni = 0;
+    TelID.clear();
+    CisloTel = 0;
+    TypBudovy = 7;
+    ParID.clear();
     q.Parametr(1, AID);
     q.Open();
     if (!q.Eof()) {

@@ -98,29 +98,50 @@ QString TISKNVypis::VypisSeznam(const QString& ASQLFile, const QVariantList& par
     return vysledek;
 }
 
+TISKNQuery& TISKNVypis::PripravenyDotaz(const QString& ASQLFile, const QVariantList& params)
+{
+    if (!FISKNDB) throw EISKNChyba(QStringLiteral("CHYBA: výpis nemá databázi."));
+    auto& dotaz = m_pripravene[ASQLFile];
+    if (!dotaz) {
+        auto novy = FISKNDB->NewQuery(ASQLFile);
+        FISKNDB->NactiSQL(*novy, ASQLFile, params);
+        dotaz = std::move(novy);
+        return *dotaz;
+    }
+    dotaz->Close();
+    if (params.size() != dotaz->PocetParametru())
+        throw EISKNChyba(QStringLiteral("CHYBA: SQL příkaz \"%1\" čeká %2 parametrů, zadáno %3.")
+                             .arg(ASQLFile)
+                             .arg(dotaz->PocetParametru())
+                             .arg(params.size()));
+    for (int i = 0; i < params.size(); ++i)
+        dotaz->Parametr(i + 1, params.at(i));
+    return *dotaz;
+}
+
 QString TISKNVypis::VypisVlastnictvi(const QString& ASQLFile, const QVariantList& params,
                                      const QString& ASablona)
 {
-    if (!FISKNDB) throw EISKNChyba(QStringLiteral("CHYBA: výpis nemá databázi."));
-    const auto dotaz = FISKNDB->NewQuery(ASQLFile);
-    FISKNDB->NactiSQL(*dotaz, ASQLFile, params);
-    TVypisVlastnictvi radek(FISKNDB, dotaz.get());
+    TISKNQuery& dotaz = PripravenyDotaz(ASQLFile, params);
+    const auto zavri = qScopeGuard([&dotaz] { dotaz.Close(); });
+    TVypisVlastnictvi radek(FISKNDB, &dotaz);
     radek.HTMLDoc = NactiSoubor(ASablona);
     QString vysledek;
-    for (dotaz->Open(); !dotaz->Eof(); dotaz->Next())
+    for (dotaz.Open(); !dotaz.Eof(); dotaz.Next())
         vysledek += radek.Content();
     return vysledek;
 }
 
 QString TISKNVypis::VypisJPV(const QString& ASQLFile, const QVariantList& params, TVypisJPV& Radek)
 {
-    if (!FISKNDB) throw EISKNChyba(QStringLiteral("CHYBA: výpis nemá databázi."));
-    const auto dotaz = FISKNDB->NewQuery(ASQLFile);
-    FISKNDB->NactiSQL(*dotaz, ASQLFile, params);
-    const auto uvolni = qScopeGuard([&Radek] { Radek.SetQuery(nullptr); });
+    TISKNQuery& dotaz = PripravenyDotaz(ASQLFile, params);
+    const auto uvolni = qScopeGuard([&Radek, &dotaz] {
+        Radek.SetQuery(nullptr);
+        dotaz.Close();
+    });
     QString vysledek;
-    for (dotaz->Open(); !dotaz->Eof(); dotaz->Next()) {
-        Radek.SetQuery(dotaz.get());
+    for (dotaz.Open(); !dotaz.Eof(); dotaz.Next()) {
+        Radek.SetQuery(&dotaz);
         vysledek += Radek.Content();
     }
     return vysledek;

@@ -11,6 +11,7 @@
 
 #include <QString>
 
+#include <map>
 #include <memory>
 
 class TISKNVypis : public TPageProducer
@@ -45,11 +46,18 @@ protected:
     // A file of the template folder; names that would leave it are refused.
     QString SouborSablony(const QString& Jmeno) const;
 
+    // The named SQL text with these values bound, prepared on first use and kept for the
+    // listing's life, so that a list pass prepares each statement once.
+    TISKNQuery& PripravenyDotaz(const QString& ASQLFile, const QVariantList& params);
+
     QString FPath;
     TISKNQuery* FQuery = nullptr;
     TISKNDB* FISKNDB = nullptr;
     std::unique_ptr<TISKNSeznam> FPIDs;
     QString FNazevVypisu;
+
+private:
+    std::map<QString, std::unique_ptr<TISKNQuery>> m_pripravene;
 };
 
 // The include pass.

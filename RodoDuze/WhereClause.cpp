@@ -1,5 +1,9 @@
 #include "RodoDuze/WhereClause.h"
 
+#include "RodoDuze/ISKNKatuze.h"
+
+#include <QStringList>
+
 namespace {
 
 // "x IN (a)" -> "x = a" when the list holds one value and no subquery.
@@ -36,6 +40,24 @@ void TWhereClause::AddCondOR(const QString& cond, const QVariantList& Parametry)
     if (!FWhereClause.isEmpty()) FWhereClause += QLatin1String(" OR ");
     FWhereClause += cond;
     m_parametry += Parametry;
+}
+
+void TWhereClause::AddCondKatuze(const QString& Sloupec, const TKatuzeList* AKatuze)
+{
+    if (!AKatuze || AKatuze->VybranyVsechny()) return;
+    const QList<int> kody = AKatuze->VybraneKody();
+    // No area checked: nothing matches.
+    if (kody.isEmpty()) {
+        AddCondAND(QStringLiteral("1 = 0"));
+        return;
+    }
+    QStringList otazniky;
+    QVariantList hodnoty;
+    for (const int kod : kody) {
+        otazniky.append(QStringLiteral("?"));
+        hodnoty.append(kod);
+    }
+    AddCondAND(Sloupec + QStringLiteral(" IN (") + otazniky.join(QStringLiteral(", ")) + QLatin1Char(')'), hodnoty);
 }
 
 void TWhereClause::Clear()

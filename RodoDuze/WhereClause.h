@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVariantList>
 
+class TKatuzeList;
+
 class TWhereClause
 {
 public:
@@ -14,6 +16,9 @@ public:
     // An empty condition adds nothing.
     void AddCondAND(const QString& cond, const QVariantList& Parametry = {});
     void AddCondOR(const QString& cond, const QVariantList& Parametry = {});
+    // "Sloupec IN (?, ...)" of the checked areas when not every area of the list is checked;
+    // nothing without a list.
+    void AddCondKatuze(const QString& Sloupec, const TKatuzeList* AKatuze);
     void Clear();
 
     // The clause, or "TRUE" when it is empty.
