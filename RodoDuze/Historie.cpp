@@ -1,6 +1,7 @@
 #include "RodoDuze/Historie.h"
 
 #include "RodoDuze/ISKNChyba.h"
+#include "RodoDuze/ISKNDB.h"
 
 #include <QFile>
 

@@ -1,6 +1,7 @@
 #include "RodoDuze/OdkazProhlizece.h"
 
 #include "RodoDuze/ISKNChyba.h"
+#include "RodoDuze/ISKNDB.h"
 #include "RodoDuze/ISKNEntity.h"
 #include "platform/SettingsStore.h"
 

@@ -450,13 +450,12 @@ void TRODODuzeMainForm::ShowPage(const QString& AHtml, const QString& ATitle, co
     m_popupMenuBack->insertAction(m_popupMenuBack->actions().value(FHistory.Pos(), nullptr), Zaznam);
 
     // Pages are UTF-8, as the templates declare.
+    // A page left from an earlier run does not count as written.
     QSaveFile Vystup(Soubor);
-    if (Vystup.open(QIODevice::WriteOnly)) {
-        Vystup.write(AHtml.toUtf8());
-        Vystup.commit();
-    }
+    const QByteArray Obsah = AHtml.toUtf8();
+    const bool Zapsano = Vystup.open(QIODevice::WriteOnly) && Vystup.write(Obsah) == Obsah.size() && Vystup.commit();
     UpdateNavigation();
-    if (!QFileInfo::exists(Soubor))
+    if (!Zapsano || !QFileInfo::exists(Soubor))
         throw EISKNChyba(QStringLiteral("CHYBA: nepodařilo se vygenerovat soubor pro zobrazení"));
     m_webBrowser->setUrl(QUrl::fromLocalFile(Soubor));
 }
