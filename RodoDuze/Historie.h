@@ -3,6 +3,7 @@
 // current position. A new page goes right after the current one; the pages that were ahead
 // stay after it.
 
+#include "RodoDuze/ISKNDB.h"
 #include "RodoDuze/ISKNEntity.h"
 
 #include <QString>

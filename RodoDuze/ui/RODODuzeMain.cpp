@@ -28,6 +28,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPrintDialog>
+#include <QRadioButton>
 #include <QSaveFile>
 #include <QScreen>
 #include <QStatusBar>
