@@ -37,8 +37,8 @@ void THistory::GoForward()
 void THistory::GoToPos(int APos)
 {
     if (APos < 0 || APos >= GetCount())
-        throw EISKNChyba(
-            QStringLiteral("CHYBA v THistory.GoToPos: nelze přejít na požadovanou pozici, index mimo rozsah."));
+        throw EISKNChyba(QStringLiteral(
+            "CHYBA v THistory.GoToPos: nelze přejít na požadovanou pozici, index mimo rozsah."));
     FHistoryPos = APos;
 }
 

@@ -11,7 +11,7 @@
 namespace {
 
 // Keywords of the link kinds, in the order of TDruhOdkazu.
-constexpr const char* KlicovaSlova[] = {"http", "about:blank", "parcela", "budova",
+constexpr const char* KlicovaSlova[] = {"http", "about:blank", "parcela",     "budova",
                                         "lv",   "mapa",        "dlg_parcely", "dlg_LV"};
 
 constexpr char VychoziHostMapy[] = "sgi.nahlizenidokn.cuzk.cz";

@@ -47,7 +47,7 @@ void ZkopirujPracovniSoubory(const QString& HTMLPath, const QString& TmpPath)
         // An older copy is replaced; what stands there as a link or folder is not followed.
         const bool Odstraneno = !Stary.exists() && !Stary.isSymLink() ? true
                                 : Stary.isDir() && !Stary.isSymLink() ? false
-                                                                       : QFile::remove(CilSouboru);
+                                                                      : QFile::remove(CilSouboru);
         if (!Odstraneno || !QFile::copy(Soubor.filePath(), CilSouboru))
             throw EISKNChyba(
                 QStringLiteral("CHYBA: napodařilo se zkopírovat soubor \"%1\" do pracovního adresáře")

@@ -29,7 +29,9 @@ int NaCislo(const QString& Text)
 {
     bool Cislo = false;
     const int Hodnota = Text.toInt(&Cislo);
-    if (!Cislo) throw std::invalid_argument(QStringLiteral("'%1' is not a valid integer value").arg(Text).toStdString());
+    if (!Cislo)
+        throw std::invalid_argument(
+            QStringLiteral("'%1' is not a valid integer value").arg(Text).toStdString());
     return Hodnota;
 }
 
@@ -46,15 +48,15 @@ TProhlizecISKN::~TProhlizecISKN()
 
 void TProhlizecISKN::PisemnyOperat()
 {
-    if (!m_dataModul) {
+    if (!DMRODODuze) {
         m_dataModul = std::make_unique<TDMRODODuze>();
         m_dataModul->VyberSouboru = &VyberVFK;
     }
     const bool Vybrat = !QFileInfo(VFKFileName).isFile();
-    if (!m_dataModul->OtevreniDatabaze(Vybrat, QFileInfo(VFKFileName).absolutePath())) return;
+    if (!DMRODODuze->OtevreniDatabaze(Vybrat, QFileInfo(VFKFileName).absolutePath())) return;
 
     TRODODuzeMainForm* Okno = DejOknoProhlizece();
-    if (!Okno->SetDatabase(m_dataModul->LiteConnection1().path())) {
+    if (!Okno->SetDatabase(DMRODODuze->LiteConnection1().path())) {
         platform::ask({QStringLiteral("Chyba"), QStringLiteral("Nepodařilo se nastavit databázi."),
                        platform::MessageIcon::Error, platform::MessageButton::Ok});
         return;
@@ -72,7 +74,8 @@ TRODODuzeMainForm* TProhlizecISKN::DejOknoProhlizece()
     if (!FWndManager) {
         FWndManager = std::make_unique<TISKNWndManager>();
         TISKNKonfigurace& Konfigurace = FWndManager->Konfigurace();
-        if (!Konfigurace.LoadConfiguration()) NastavVychoziKonfiguraciHostitele(Konfigurace, TNastaveniProxy());
+        if (!Konfigurace.LoadConfiguration())
+            NastavVychoziKonfiguraciHostitele(Konfigurace, TNastaveniProxy());
         FWndManager->DeleteTmpFiles();
         FWndManager->CopyTmpFiles();
     }

@@ -26,6 +26,7 @@ public:
     TISKNWndManager* WndManager() const { return FWndManager.get(); }
 
 private:
+    // The data module made here when the program has none yet.
     std::unique_ptr<TDMRODODuze> m_dataModul;
     std::unique_ptr<TISKNWndManager> FWndManager;
 };

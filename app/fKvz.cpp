@@ -1,10 +1,10 @@
 #include "app/fKvz.h"
 
+#include "app/Aplikace.h"
 #include "app/MdiDokument.h"
 #include "app/MujFormTabsBar.h"
 #include "app/OknaMdi.h"
 #include "app/ProhlizecISKN.h"
-#include "app/Aplikace.h"
 #include "app/RozlozeniOken.h"
 #include "app/akce.h"
 #include "app/fInfOkno.h"

@@ -37,7 +37,8 @@ TRODODuzeMainForm* TISKNWndManager::Okno(int Index) const
 void TISKNWndManager::SetSingleExe(bool Hodnota)
 {
     if (!WndList().isEmpty())
-        throw EISKNChyba(QStringLiteral("CHYBA: nelze nastavovat SingleExe pokud jsou již otevřena nějaká okna."));
+        throw EISKNChyba(
+            QStringLiteral("CHYBA: nelze nastavovat SingleExe pokud jsou již otevřena nějaká okna."));
     FSingleExe = Hodnota;
 }
 

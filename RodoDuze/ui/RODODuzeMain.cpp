@@ -65,8 +65,8 @@ public:
         QApplication::style()->drawControl(QStyle::CE_ItemViewItem, &Moznosti, painter, Moznosti.widget);
         const QRect R = option.rect;
         painter->save();
-        painter->setPen(option.palette.color(
-            option.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+        painter->setPen(option.palette.color(option.state & QStyle::State_Selected ? QPalette::HighlightedText
+                                                                                   : QPalette::Text));
         const int Vyska = option.fontMetrics.height();
         painter->drawText(QRect(R.left() + 2, R.top(), R.width() - 4, Vyska), Qt::AlignLeft | Qt::AlignTop,
                           index.data(Qt::DisplayRole).toString());
@@ -88,7 +88,8 @@ public:
 
 void Varovani(const QString& Text)
 {
-    platform::ask({QStringLiteral("Varování"), Text, platform::MessageIcon::Warning, platform::MessageButton::Ok});
+    platform::ask(
+        {QStringLiteral("Varování"), Text, platform::MessageIcon::Warning, platform::MessageButton::Ok});
 }
 
 void Chyba(const QString& Text)
@@ -98,7 +99,8 @@ void Chyba(const QString& Text)
 
 TISKNDruhCislovani DruhCislovani(TDruhCislovani Druh)
 {
-    return Druh == TDruhCislovani::dcPozemkova ? TISKNDruhCislovani::dcPozemkova : TISKNDruhCislovani::dcStavebni;
+    return Druh == TDruhCislovani::dcPozemkova ? TISKNDruhCislovani::dcPozemkova
+                                               : TISKNDruhCislovani::dcStavebni;
 }
 
 QString TitulekStranky(TDruhOdkazu Druh)
@@ -132,6 +134,8 @@ TRODODuzeMainForm::TRODODuzeMainForm(TISKNWndManager& AWndManager) : FWndManager
             [this](const QString& Odkaz) { statusBar()->showMessage(Odkaz); });
     connect(m_webBrowser, &QWebEngineView::loadFinished, this, &TRODODuzeMainForm::StrankaNactena);
     connect(m_webBrowser, &QWebEngineView::printFinished, this, &TRODODuzeMainForm::TiskDokoncen);
+    connect(m_webBrowser->page(), &QWebEnginePage::pdfPrintingFinished, this,
+            [this](const QString&, bool Uspech) { emit TiskDokoncen(Uspech); });
 
     ApplyConfiguration();
     UpdateNavigation();
@@ -160,7 +164,8 @@ TRODODuzeMainForm::~TRODODuzeMainForm()
                            : isMaximized() ? TStavOkna::wsMaximized
                                            : TStavOkna::wsNormal;
     Konfigurace.SetFormPos(Stav == TStavOkna::wsNormal ? geometry() : normalGeometry(), Stav);
-    if (!Konfigurace.SaveConfiguration()) Chyba(QStringLiteral("CHYBA: nepodařilo se uložit konfiguraci aplikace."));
+    if (!Konfigurace.SaveConfiguration())
+        Chyba(QStringLiteral("CHYBA: nepodařilo se uložit konfiguraci aplikace."));
     // The page handlers must not reach a window that is going.
     m_webBrowser->Stranka()->PredNavigaci = nullptr;
     m_webBrowser->Stranka()->NoveOkno = nullptr;
@@ -214,8 +219,8 @@ void TRODODuzeMainForm::VytvorAkce()
 
     acNastaveniDatabaze = Akce("acNastaveniDatabaze", QStringLiteral("Databáze..."));
     acNastaveniDatabaze->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
-    acInformaceODatabazi =
-        Akce("acInformaceODatabazi", QStringLiteral("Informace"), Metoda(&TRODODuzeMainForm::InformaceExecute));
+    acInformaceODatabazi = Akce("acInformaceODatabazi", QStringLiteral("Informace"),
+                                Metoda(&TRODODuzeMainForm::InformaceExecute));
     acKonec = Akce("acKonec", QStringLiteral("Konec"), Metoda(&TRODODuzeMainForm::KonecExecute));
 }
 
@@ -225,7 +230,8 @@ void TRODODuzeMainForm::VytvorMenu()
     Menu->setNativeMenuBar(false);
     QMenu* Vypis = Menu->addMenu(QStringLiteral("&Výpis"));
     Vypis->setObjectName(QStringLiteral("MenuVypis"));
-    Vypis->addActions({acParcely, acLV, acTisk, Nastaveni, acNastaveniDatabaze, acInformaceODatabazi, acKonec});
+    Vypis->addActions(
+        {acParcely, acLV, acTisk, Nastaveni, acNastaveniDatabaze, acInformaceODatabazi, acKonec});
     m_menuOkno = Menu->addMenu(QStringLiteral("&Okno"));
     m_menuOkno->setObjectName(QStringLiteral("MenuOkno"));
     m_menuOkno->addAction(acNoveOkno);
@@ -238,7 +244,8 @@ void TRODODuzeMainForm::VytvorMenu()
     m_popupMenuBrowser->setObjectName(QStringLiteral("PopupMenuBrowser"));
     m_popupMenuBrowser->addActions({acOtevrit, acOtevritVNovemOkne});
     m_popupMenuBrowser->addSeparator();
-    m_popupMenuBrowser->addActions({acZobrazitParcelu, acZobrazitMapuCUZK, acZobrazitInfoCUZK, acOveritParcelu});
+    m_popupMenuBrowser->addActions(
+        {acZobrazitParcelu, acZobrazitMapuCUZK, acZobrazitInfoCUZK, acOveritParcelu});
 }
 
 void TRODODuzeMainForm::VytvorNastroje()
@@ -317,7 +324,8 @@ int TRODODuzeMainForm::GetKatuzeKod() const
 void TRODODuzeMainForm::SetKatuze(const TKatuze* AKatuze)
 {
     if (!AKatuze)
-        throw EISKNChyba(QStringLiteral("CHYBA v TRODODuzeMainForm.SetKatuze: nebyl zadán parametr AKatuze."));
+        throw EISKNChyba(
+            QStringLiteral("CHYBA v TRODODuzeMainForm.SetKatuze: nebyl zadán parametr AKatuze."));
     bool Nalezeno = false;
     for (int i = 0; i < FKatuzeList.Count(); ++i)
         Nalezeno = Nalezeno || FKatuzeList.Items(i) == AKatuze;
@@ -416,7 +424,8 @@ TRODODuzeMainForm* TRODODuzeMainForm::NewChildWindow()
     if (!Katuze)
         throw EISKNChyba(QStringLiteral("CHYBA v TRODODuzeMainForm.NewChildWindow: nebylo vybráno KÚ."));
     if (!Nove->SetKatuzeKod(Katuze->Kod))
-        throw EISKNChyba(QStringLiteral("CHYBA v TRODODuzeMainForm.NewChildWindow: nepodařilo se nastavit KÚ."));
+        throw EISKNChyba(
+            QStringLiteral("CHYBA v TRODODuzeMainForm.NewChildWindow: nepodařilo se nastavit KÚ."));
     Nove->OnSeznamParcel = OnSeznamParcel;
     return Nove;
 }
@@ -426,7 +435,8 @@ TRODODuzeMainForm* TRODODuzeMainForm::NewChildWindow()
 void TRODODuzeMainForm::ShowWelcomePage()
 {
     const QString Uvod = FWndManager.Konfigurace().HTMLPath() + QStringLiteral("welcome.html");
-    m_webBrowser->setUrl(QFileInfo::exists(Uvod) ? QUrl::fromLocalFile(Uvod) : QUrl(QStringLiteral("about:blank")));
+    m_webBrowser->setUrl(QFileInfo::exists(Uvod) ? QUrl::fromLocalFile(Uvod)
+                                                 : QUrl(QStringLiteral("about:blank")));
 }
 
 void TRODODuzeMainForm::RenderListing(TISKNVypis& Vypis, QString& Html)
@@ -437,8 +447,8 @@ void TRODODuzeMainForm::RenderListing(TISKNVypis& Vypis, QString& Html)
 
 void TRODODuzeMainForm::ShowPage(const QString& AHtml, const QString& ATitle, const TISKNSeznam* AParcely)
 {
-    const QString Soubor = FWndManager.Konfigurace().TmpPath() +
-                           JmenoStranky(TWndManager::Tag(this), FHistory.GetCount());
+    const QString Soubor =
+        FWndManager.Konfigurace().TmpPath() + JmenoStranky(TWndManager::Tag(this), FHistory.GetCount());
     THistoryItem* Polozka = FHistory.AddItem(std::make_unique<THistoryItem>(Soubor, AParcely));
 
     auto* Skupina = qobject_cast<QActionGroup*>(m_popupMenuBack->property("kvzSkupina").value<QObject*>());
@@ -454,7 +464,8 @@ void TRODODuzeMainForm::ShowPage(const QString& AHtml, const QString& ATitle, co
     // A page left from an earlier run does not count as written.
     QSaveFile Vystup(Soubor);
     const QByteArray Obsah = AHtml.toUtf8();
-    const bool Zapsano = Vystup.open(QIODevice::WriteOnly) && Vystup.write(Obsah) == Obsah.size() && Vystup.commit();
+    const bool Zapsano =
+        Vystup.open(QIODevice::WriteOnly) && Vystup.write(Obsah) == Obsah.size() && Vystup.commit();
     UpdateNavigation();
     if (!Zapsano || !QFileInfo::exists(Soubor))
         throw EISKNChyba(QStringLiteral("CHYBA: nepodařilo se vygenerovat soubor pro zobrazení"));
@@ -489,7 +500,8 @@ void TRODODuzeMainForm::UpdateNavigation()
     if (!m_popupMenuBack) return;
     const THistoryItem* Aktualni = FHistory.GetCurrentItem();
     for (QAction* A : m_popupMenuBack->actions())
-        if (const auto* Zaznam = qobject_cast<TMenuItemEx*>(A)) A->setChecked(Zaznam->CustomObj() == Aktualni);
+        if (const auto* Zaznam = qobject_cast<TMenuItemEx*>(A))
+            A->setChecked(Zaznam->CustomObj() == Aktualni);
 }
 
 // ---------------------------------------------------------------- links
@@ -526,7 +538,8 @@ bool TRODODuzeMainForm::ZpracujOdkaz(const QString& Odkaz)
     default:
         break;
     }
-    if (!MaParametr(Odkaz)) throw EISKNChyba(QStringLiteral("CHYBA v parametru odkazu, nepodařilo se získat ID."));
+    if (!MaParametr(Odkaz))
+        throw EISKNChyba(QStringLiteral("CHYBA v parametru odkazu, nepodařilo se získat ID."));
     const QString Parametr = ParametrOdkazu(Odkaz);
     if (Druh == TDruhOdkazu::Mapa) {
         SeznamParcelProMapu(Parametr);
@@ -539,7 +552,8 @@ bool TRODODuzeMainForm::ZpracujOdkaz(const QString& Odkaz)
     if (Druh == TDruhOdkazu::Parcela) {
         auto Soupis = std::make_unique<TSoupisPlny>(Sablony, &Databaze, nullptr);
         Soupis->NastavIDParcelProVypis({Parametr});
-        Soupis->SetVypisovatPravniVztahy(FWndManager.Konfigurace().NastaveniVypisuParcel.VypisovatPravniVztahy);
+        Soupis->SetVypisovatPravniVztahy(
+            FWndManager.Konfigurace().NastaveniVypisuParcel.VypisovatPravniVztahy);
         Soupis->SetVypisovatSumarizaci(false);
         Vypis = std::move(Soupis);
     } else if (Druh == TDruhOdkazu::Budova) {
@@ -571,7 +585,8 @@ void TRODODuzeMainForm::SeznamParcelProMapu(const QString& Parametr)
     };
     const auto PodleTypu = [&](TISKNTypParcelyEx Typ) {
         for (int i = 0; i < Objekty.Count(); ++i)
-            if (const auto* P = dynamic_cast<const TISKNParcela*>(Objekty.Items(i)); P && P->TypParcely == Typ)
+            if (const auto* P = dynamic_cast<const TISKNParcela*>(Objekty.Items(i));
+                P && P->TypParcely == Typ)
                 Pridej(*P);
     };
     bool JenCislice = !Parametr.isEmpty();
@@ -597,7 +612,8 @@ void TRODODuzeMainForm::SeznamParcelProMapu(const QString& Parametr)
             }
         }
         for (int i = 0; i < Objekty.Count(); ++i)
-            if (const auto* B = dynamic_cast<const TISKNBudova*>(Objekty.Items(i)); B && !Idy.contains(B->ParID)) {
+            if (const auto* B = dynamic_cast<const TISKNBudova*>(Objekty.Items(i));
+                B && !Idy.contains(B->ParID)) {
                 PridejParcelu(B->ParID);
                 Idy << B->ParID;
             }
@@ -610,7 +626,8 @@ void TRODODuzeMainForm::SeznamParcelProMapu(const QString& Parametr)
     } else if (Parametr == QLatin1String("parcely_ZE_GP")) {
         PodleTypu(TISKNTypParcelyEx::tpPZE_GP);
     } else {
-        throw EISKNChyba(QStringLiteral("CHYBA v šabloně, \"%1\" je neznámý parametr příkazu mapa").arg(Parametr));
+        throw EISKNChyba(
+            QStringLiteral("CHYBA v šabloně, \"%1\" je neznámý parametr příkazu mapa").arg(Parametr));
     }
     OnSeznamParcel(Seznam);
 }
@@ -728,12 +745,13 @@ void TRODODuzeMainForm::LVExecute()
         Titulek = QStringLiteral("%1 jménem/názvem %2 %3 %4").arg(Vypisu, D.Jmeno(), D.Prijmeni(), D.Nazev());
         break;
     case TZpusobZadaniLV::zzParcelou:
-        Seznam = std::make_unique<TSeznamLV_Parcelou>(Sablony, &Databaze, &FLVDlg->KatuzeList(), D.KmenoveCislo(),
-                                                      D.Poddeleni(), D.StavebniParcelaZadanim(),
-                                                      D.PKParcelaZadanim(), D.PridelParcelaZadanim());
-        Titulek = D.Poddeleni() == -1
-                      ? QStringLiteral("%1 parcelou %2").arg(Vypisu).arg(D.KmenoveCislo())
-                      : QStringLiteral("%1 parcelou %2/%3").arg(Vypisu).arg(D.KmenoveCislo()).arg(D.Poddeleni());
+        Seznam = std::make_unique<TSeznamLV_Parcelou>(
+            Sablony, &Databaze, &FLVDlg->KatuzeList(), D.KmenoveCislo(), D.Poddeleni(),
+            D.StavebniParcelaZadanim(), D.PKParcelaZadanim(), D.PridelParcelaZadanim());
+        Titulek =
+            D.Poddeleni() == -1
+                ? QStringLiteral("%1 parcelou %2").arg(Vypisu).arg(D.KmenoveCislo())
+                : QStringLiteral("%1 parcelou %2/%3").arg(Vypisu).arg(D.KmenoveCislo()).arg(D.Poddeleni());
         break;
     case TZpusobZadaniLV::zzCislemPopisnym:
         Seznam = std::make_unique<TSeznamLV_CislemPopisnym>(Sablony, &Databaze, &FLVDlg->KatuzeList(),
@@ -773,7 +791,13 @@ void TRODODuzeMainForm::TiskExecute()
         QPrintDialog Dialog(&Tiskarna, this);
         Tisknout = Dialog.exec() == QDialog::Accepted;
     }
-    if (Tisknout) m_webBrowser->print(&Tiskarna);
+    if (!Tisknout) return;
+    // A PDF printer gets the engine's own PDF, whose text stays text; a real printer gets the
+    // pages drawn.
+    if (Tiskarna.outputFormat() == QPrinter::PdfFormat && !Tiskarna.outputFileName().isEmpty())
+        m_webBrowser->page()->printToPdf(Tiskarna.outputFileName(), Tiskarna.pageLayout());
+    else
+        m_webBrowser->print(&Tiskarna);
 }
 
 void TRODODuzeMainForm::NastaveniExecute()
@@ -791,8 +815,8 @@ void TRODODuzeMainForm::KonecExecute()
 
 void TRODODuzeMainForm::NastavOdkazMenu(const QUrl& Odkaz)
 {
-    for (QAction* A : {acOtevrit, acOtevritVNovemOkne, acZobrazitParcelu, acZobrazitMapuCUZK, acZobrazitInfoCUZK,
-                       acOveritParcelu})
+    for (QAction* A : {acOtevrit, acOtevritVNovemOkne, acZobrazitParcelu, acZobrazitMapuCUZK,
+                       acZobrazitInfoCUZK, acOveritParcelu})
         A->setEnabled(false);
     FLinkUrl = Odkaz;
     FLink = Odkaz.isEmpty() ? QString() : OdkazJakoNapsany(Odkaz);
@@ -855,7 +879,8 @@ void TRODODuzeMainForm::OpenInBrowser(const QString& AAdresa)
     const QUrl Adresa(AAdresa, QUrl::StrictMode);
     const QString Schema = Adresa.scheme().toLower();
     if (!Adresa.isValid() || (Schema != QLatin1String("http") && Schema != QLatin1String("https"))) return;
-    const QString Program = FWndManager.Konfigurace().OtevritVNovemProhlizeci ? ProgramProhlizece() : QString();
+    const QString Program =
+        FWndManager.Konfigurace().OtevritVNovemProhlizeci ? ProgramProhlizece() : QString();
     if (!Program.isEmpty() &&
         platform::launcher().startProgram(Program, {Adresa.toString(QUrl::FullyEncoded)}, QString()))
         return;

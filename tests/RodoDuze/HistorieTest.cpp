@@ -1,7 +1,7 @@
 // The page history of a viewer window.
 
-#include "RealnaDatabaze.h"
 #include "RodoDuze/Historie.h"
+#include "RealnaDatabaze.h"
 
 #include <QTemporaryDir>
 
@@ -58,7 +58,8 @@ TEST(Historie, MovesStayInsideTheList)
     EXPECT_FALSE(h.MuzeVpred());
     for (const int pozice : {-1, 1})
         EXPECT_EQ(Chyba([&] { h.GoToPos(pozice); }),
-                  QStringLiteral("CHYBA v THistory.GoToPos: nelze přejít na požadovanou pozici, index mimo rozsah."));
+                  QStringLiteral(
+                      "CHYBA v THistory.GoToPos: nelze přejít na požadovanou pozici, index mimo rozsah."));
     EXPECT_EQ(h.FindFile(QStringLiteral("a")), 0);
     EXPECT_EQ(h.FindFile(QStringLiteral("A")), -1);
 }

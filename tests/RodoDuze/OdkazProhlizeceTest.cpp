@@ -1,8 +1,8 @@
 // The links of the viewer's pages and the outside addresses they lead to.
 
-#include "RodoDuze/ISKNChyba.h"
 #include "RodoDuze/OdkazProhlizece.h"
 #include "RealnaDatabaze.h"
+#include "RodoDuze/ISKNChyba.h"
 #include "platform/SettingsStore.h"
 
 #include <gtest/gtest.h>
@@ -82,13 +82,16 @@ TEST(OdkazProhlizece, OutsideAddressesAreHttpsWithTheIdEncoded)
               QStringLiteral("https://nahlizenidokn.cuzk.cz/ZobrazObjekt.aspx?typ=budova&id=55"));
     // A building without parcel shows the building's id on the map.
     EXPECT_EQ(AdresaMapyCUZK(QStringLiteral("budova,55")).toString(QUrl::FullyEncoded),
-              QStringLiteral("https://sgi.nahlizenidokn.cuzk.cz/marushka/default.aspx?themeid=3&&MarQueryId=2EDA9E08"
-                             "&MarQParam0=55&MarQParamCount=1&MarWindowName=Marushka"));
+              QStringLiteral(
+                  "https://sgi.nahlizenidokn.cuzk.cz/marushka/default.aspx?themeid=3&&MarQueryId=2EDA9E08"
+                  "&MarQParam0=55&MarQParamCount=1&MarWindowName=Marushka"));
     EXPECT_EQ(AdresaMapyCUZK(QStringLiteral("budova,55,123")).query(QUrl::FullyEncoded),
-              QStringLiteral("themeid=3&&MarQueryId=2EDA9E08&MarQParam0=123&MarQParamCount=1&MarWindowName=Marushka"));
+              QStringLiteral(
+                  "themeid=3&&MarQueryId=2EDA9E08&MarQParam0=123&MarQParamCount=1&MarWindowName=Marushka"));
     // An id that would add parameters of its own stays one value.
-    EXPECT_EQ(AdresaInformaciCUZK(QStringLiteral("parcela,1&typ=x#y")).toString(QUrl::FullyEncoded),
-              QStringLiteral("https://nahlizenidokn.cuzk.cz/ZobrazObjekt.aspx?typ=parcela&id=1%26typ%3Dx%23y"));
+    EXPECT_EQ(
+        AdresaInformaciCUZK(QStringLiteral("parcela,1&typ=x#y")).toString(QUrl::FullyEncoded),
+        QStringLiteral("https://nahlizenidokn.cuzk.cz/ZobrazObjekt.aspx?typ=parcela&id=1%26typ%3Dx%23y"));
     EXPECT_EQ(Chyba([] { AdresaMapyCUZK(QStringLiteral("lv,5")); }),
               QStringLiteral("CHYBA v acZobrazitMapuCUZKExecute: neočekávaný objekt pro zobrazení."));
     EXPECT_EQ(Chyba([] { AdresaInformaciCUZK(QStringLiteral("lv,5")); }),
@@ -104,9 +107,11 @@ TEST(OdkazProhlizece, HostsComeFromTheSettingsAndStayHosts)
         registr.writeString(QStringLiteral("RODODuze"), QStringLiteral("HostMapy"),
                             QStringLiteral("evil.example/x?y"));
     }
-    EXPECT_EQ(AdresaInformaciCUZK(QStringLiteral("parcela,1")).host(), QStringLiteral("nahlizeni.example.cz"));
+    EXPECT_EQ(AdresaInformaciCUZK(QStringLiteral("parcela,1")).host(),
+              QStringLiteral("nahlizeni.example.cz"));
     // Not a host name: the public one.
-    EXPECT_EQ(AdresaMapyCUZK(QStringLiteral("parcela,1")).host(), QStringLiteral("sgi.nahlizenidokn.cuzk.cz"));
+    EXPECT_EQ(AdresaMapyCUZK(QStringLiteral("parcela,1")).host(),
+              QStringLiteral("sgi.nahlizenidokn.cuzk.cz"));
     platform::RegistryStore(QStringLiteral("Software\\Katimor")).eraseSection(QStringLiteral("RODODuze"));
 }
 

@@ -1,7 +1,7 @@
 // The viewer's work folder: old pages go, the templates' pictures come in.
 
-#include "RealnaDatabaze.h"
 #include "RodoDuze/PracovniSoubory.h"
+#include "RealnaDatabaze.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -37,8 +37,9 @@ TEST(PracovniSoubory, OnlyRegularPageFilesAreDeleted)
 
     SmazPracovniSoubory(prace.path());
 
-    EXPECT_EQ(Obsah(prace.path()), (QStringList{"tmp0_.html", "tmp0_0.htm", "tmp0_0.html.bak", "tmp1_1.html",
-                                                "tmp2_2.html", "tmpA_0.html", "xtmp0_0.html", "zprava.html"}));
+    EXPECT_EQ(Obsah(prace.path()),
+              (QStringList{"tmp0_.html", "tmp0_0.htm", "tmp0_0.html.bak", "tmp1_1.html", "tmp2_2.html",
+                           "tmpA_0.html", "xtmp0_0.html", "zprava.html"}));
     EXPECT_TRUE(QFile::exists(cizi));
 }
 

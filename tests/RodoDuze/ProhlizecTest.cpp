@@ -58,7 +58,8 @@ QVariant Js(TRODODuzeMainForm& Okno, const QString& Skript)
     return Vysledek;
 }
 
-// The window shows the current page of its history, loaded whole.
+// The window shows the current page of its history, loaded whole (the document, not only the
+// address, is the page's).
 bool CekejNaStranku(TRODODuzeMainForm& Okno, int PocetStranek)
 {
     return Cekej([&] {
@@ -66,7 +67,8 @@ bool CekejNaStranku(TRODODuzeMainForm& Okno, int PocetStranek)
         return Okno.History().GetCount() == PocetStranek && Aktualni &&
                Okno.WebBrowser1()->url() == QUrl::fromLocalFile(Aktualni->FileName()) &&
                !Okno.WebBrowser1()->page()->isLoading() &&
-               Js(Okno, QStringLiteral("document.readyState")).toString() == QLatin1String("complete");
+               Js(Okno, QStringLiteral("document.readyState + ' ' + document.URL")).toString() ==
+                   QStringLiteral("complete ") + QUrl::fromLocalFile(Aktualni->FileName()).toString(QUrl::FullyEncoded);
     });
 }
 
@@ -143,6 +145,13 @@ protected:
         ASSERT_TRUE(Konfigurace.SaveConfiguration());
     }
 
+    // The data module imports as the tests' import does.
+    static void NastavModul(TDMRODODuze& Modul)
+    {
+        Modul.Importer().Sablona = vfktest::Sablona();
+        Modul.Importer().OdmitatBezOsobnichUdaju = false;
+    }
+
     // A parcel standing under a building on a sheet: its number and numbering.
     struct ParcelaSBudovou
     {
@@ -152,10 +161,12 @@ protected:
     };
     static ParcelaSBudovou NajdiParceluSBudovou()
     {
-        platform::SqliteDb Db(s_import->Cesta(QStringLiteral("spi_789160.db3")), platform::SqliteDb::Mode::ReadOnly);
+        platform::SqliteDb Db(s_import->Cesta(QStringLiteral("spi_789160.db3")),
+                              platform::SqliteDb::Mode::ReadOnly);
         platform::SqliteStatement Dotaz(
-            Db, QStringLiteral("SELECT id, kmenove_cislo_par, poddeleni_cisla_par, druh_cislovani_par FROM par "
-                               "WHERE bud_id IS NOT NULL AND tel_id IS NOT NULL ORDER BY id LIMIT 1"));
+            Db,
+            QStringLiteral("SELECT id, kmenove_cislo_par, poddeleni_cisla_par, druh_cislovani_par FROM par "
+                           "WHERE bud_id IS NOT NULL AND tel_id IS NOT NULL ORDER BY id LIMIT 1"));
         ParcelaSBudovou P;
         if (!Dotaz.step()) return P;
         P.id = Dotaz.columnText(0);
@@ -186,6 +197,8 @@ TEST_F(Prohlizec, TheMainProgramOpensTheViewerWhosePagesFollowTheirLinks)
 {
     platform::ScriptedResponder Odpovedi;
     AktKUKod = QStringLiteral("789160");
+    TDMRODODuze Modul;
+    NastavModul(Modul);
     TMainForm Hlavni;
     Hlavni.ActionListKVZ.PisemnyOperat->trigger();
     TISKNWndManager* Spravce = Hlavni.ProhlizecISKN().WndManager();
@@ -205,7 +218,7 @@ TEST_F(Prohlizec, TheMainProgramOpensTheViewerWhosePagesFollowTheirLinks)
     ASSERT_TRUE(CekejNaStranku(Okno, 1));
     const QString Tmp = Spravce->Konfigurace().TmpPath();
     EXPECT_EQ(Okno.History().Items(0)->FileName(), Tmp + QStringLiteral("tmp0_0.html"));
-    EXPECT_TRUE(Text(Okno).contains(QStringLiteral("Parcela")));
+    EXPECT_TRUE(Text(Okno).contains(QStringLiteral("Parcela KN"), Qt::CaseInsensitive));
     Snimek(Okno, QStringLiteral("parcela"));
 
     // Parcel -> LV -> building, each a page of its own.
@@ -213,7 +226,7 @@ TEST_F(Prohlizec, TheMainProgramOpensTheViewerWhosePagesFollowTheirLinks)
     ASSERT_FALSE(LV.isEmpty());
     Klikni(Okno, LV);
     ASSERT_TRUE(CekejNaStranku(Okno, 2));
-    EXPECT_TRUE(Text(Okno).contains(QStringLiteral("LIST VLASTNICTVÍ"), Qt::CaseInsensitive));
+    EXPECT_TRUE(Text(Okno).contains(QStringLiteral("Výpis z listu vlastnictví"), Qt::CaseInsensitive));
     Snimek(Okno, QStringLiteral("lv"));
     const QString Budova = Odkaz(Okno, QStringLiteral("budova,"));
     ASSERT_FALSE(Budova.isEmpty());
@@ -226,7 +239,9 @@ TEST_F(Prohlizec, TheMainProgramOpensTheViewerWhosePagesFollowTheirLinks)
     Okno.acZpet->trigger();
     EXPECT_EQ(Okno.History().Pos(), 0);
     EXPECT_FALSE(Okno.acZpet->isEnabled());
-    Cekej([&] { return Okno.WebBrowser1()->url() == QUrl::fromLocalFile(Tmp + QStringLiteral("tmp0_0.html")); });
+    Cekej([&] {
+        return Okno.WebBrowser1()->url() == QUrl::fromLocalFile(Tmp + QStringLiteral("tmp0_0.html"));
+    });
     ASSERT_TRUE(CekejNaStranku(Okno, 3));
     Klikni(Okno, LV);
     ASSERT_TRUE(CekejNaStranku(Okno, 4));
@@ -248,17 +263,19 @@ TEST_F(Prohlizec, ASecondWindowWritesItsOwnPagesAndBothListBoth)
 {
     platform::ScriptedResponder Odpovedi;
     TDMRODODuze Modul;
+    NastavModul(Modul);
     ASSERT_TRUE(Modul.Otevri());
     TISKNWndManager Spravce;
     ASSERT_TRUE(Spravce.Konfigurace().LoadConfiguration());
     Spravce.CopyTmpFiles();
     TRODODuzeMainForm& Prvni = *Spravce.NoveOkno();
     ASSERT_TRUE(Prvni.SetDatabase(Modul.LiteConnection1().path()));
+    ASSERT_TRUE(Prvni.SetKatuzeKod(789160));
     Prvni.show();
     const ParcelaSBudovou P = NajdiParceluSBudovou();
     ZadejParcelu(Prvni, P);
     Prvni.acParcely->trigger();
-    ASSERT_TRUE(CekejNaStranku(Prvni, 1));
+    ASSERT_TRUE(CekejNaStranku(Prvni, 1)) << Prvni.History().GetCount() << " " << Odpovedi.asked().size() << " " << (Odpovedi.asked().isEmpty() ? std::string() : Odpovedi.asked().constLast().text.toStdString()) << Prvni.WebBrowser1()->url().toString().toStdString();
 
     // "Otevřít v novém okně" on the sheet link of the page.
     const QString LV = Odkaz(Prvni, QStringLiteral("lv,"));
@@ -268,7 +285,8 @@ TEST_F(Prohlizec, ASecondWindowWritesItsOwnPagesAndBothListBoth)
     ASSERT_EQ(Spravce.WndList().size(), 2);
     TRODODuzeMainForm& Druhe = *Spravce.Okno(1);
     ASSERT_TRUE(CekejNaStranku(Druhe, 1));
-    EXPECT_EQ(Druhe.History().Items(0)->FileName(), Spravce.Konfigurace().TmpPath() + QStringLiteral("tmp1_0.html"));
+    EXPECT_EQ(Druhe.History().Items(0)->FileName(),
+              Spravce.Konfigurace().TmpPath() + QStringLiteral("tmp1_0.html"));
     EXPECT_EQ(Druhe.GetKatuzeKod(), Prvni.GetKatuzeKod());
     const QStringList Oba{"&Nový", "&Zavřít", "RODODuze 1", "RODODuze 2"};
     ASSERT_TRUE(Cekej([&] { return PolozkyOkna(Prvni) == Oba && PolozkyOkna(Druhe) == Oba; }))
@@ -281,7 +299,8 @@ TEST_F(Prohlizec, ASecondWindowWritesItsOwnPagesAndBothListBoth)
     Js(Prvni, QStringLiteral("window.open('%1'); true").arg(LV));
     ASSERT_TRUE(Cekej([&] { return Spravce.WndList().size() == 3; }));
     ASSERT_TRUE(CekejNaStranku(*Spravce.Okno(2), 1));
-    EXPECT_EQ(QFileInfo(Spravce.Okno(2)->History().Items(0)->FileName()).fileName(), QStringLiteral("tmp2_0.html"));
+    EXPECT_EQ(QFileInfo(Spravce.Okno(2)->History().Items(0)->FileName()).fileName(),
+              QStringLiteral("tmp2_0.html"));
     Js(Prvni, QStringLiteral("window.open('https://example.org/x'); true"));
     ASSERT_TRUE(Cekej([&] { return !Spoustec.opened.isEmpty(); }));
     EXPECT_EQ(Spoustec.opened.value(0), QUrl(QStringLiteral("https://example.org/x")));
@@ -299,12 +318,14 @@ TEST_F(Prohlizec, TheContextMenuIsTheViewersAndOpensTheMapOutside)
     platform::ScriptedResponder Odpovedi;
     platform::RecordingLauncher Spoustec;
     TDMRODODuze Modul;
+    NastavModul(Modul);
     ASSERT_TRUE(Modul.Otevri());
     TISKNWndManager Spravce;
     ASSERT_TRUE(Spravce.Konfigurace().LoadConfiguration());
     Spravce.CopyTmpFiles();
     TRODODuzeMainForm& Okno = *Spravce.NoveOkno();
     ASSERT_TRUE(Okno.SetDatabase(Modul.LiteConnection1().path()));
+    ASSERT_TRUE(Okno.SetKatuzeKod(789160));
     Okno.show();
     const ParcelaSBudovou P = NajdiParceluSBudovou();
     ASSERT_TRUE(Okno.ZpracujOdkaz(QStringLiteral("parcela,") + P.id));
@@ -314,8 +335,9 @@ TEST_F(Prohlizec, TheContextMenuIsTheViewersAndOpensTheMapOutside)
     // A right click on the LV link shows the viewer's menu for that link.
     const QString LV = Odkaz(Okno, QStringLiteral("lv,"));
     const QVariantList Misto =
-        Js(Okno, QStringLiteral("(function(){var r=document.querySelector('a[href=\"%1\"]').getBoundingClientRect();"
-                                "return [r.left + 2, r.top + r.height / 2];})()")
+        Js(Okno, QStringLiteral(
+                     "(function(){var r=document.querySelector('a[href=\"%1\"]').getBoundingClientRect();"
+                     "return [r.left + 2, r.top + r.height / 2];})()")
                      .arg(LV))
             .toList();
     ASSERT_EQ(Misto.size(), 2);
@@ -335,8 +357,9 @@ TEST_F(Prohlizec, TheContextMenuIsTheViewersAndOpensTheMapOutside)
     Okno.acZobrazitMapuCUZK->trigger();
     ASSERT_EQ(Spoustec.opened.size(), 1);
     EXPECT_EQ(Spoustec.opened.at(0).toString(QUrl::FullyEncoded),
-              QStringLiteral("https://sgi.nahlizenidokn.cuzk.cz/marushka/default.aspx?themeid=3&&MarQueryId=2EDA9E08"
-                             "&MarQParam0=%1&MarQParamCount=1&MarWindowName=Marushka")
+              QStringLiteral(
+                  "https://sgi.nahlizenidokn.cuzk.cz/marushka/default.aspx?themeid=3&&MarQueryId=2EDA9E08"
+                  "&MarQParam0=%1&MarQParamCount=1&MarWindowName=Marushka")
                   .arg(P.id));
     Okno.acZobrazitInfoCUZK->trigger();
     ASSERT_EQ(Spoustec.opened.size(), 2);
@@ -350,12 +373,14 @@ TEST_F(Prohlizec, PrintingGivesThePageOnPaper)
 {
     platform::ScriptedResponder Odpovedi;
     TDMRODODuze Modul;
+    NastavModul(Modul);
     ASSERT_TRUE(Modul.Otevri());
     TISKNWndManager Spravce;
     ASSERT_TRUE(Spravce.Konfigurace().LoadConfiguration());
     Spravce.CopyTmpFiles();
     TRODODuzeMainForm& Okno = *Spravce.NoveOkno();
     ASSERT_TRUE(Okno.SetDatabase(Modul.LiteConnection1().path()));
+    ASSERT_TRUE(Okno.SetKatuzeKod(789160));
     Okno.show();
     const ParcelaSBudovou P = NajdiParceluSBudovou();
     ASSERT_TRUE(Okno.ZpracujOdkaz(QStringLiteral("parcela,") + P.id));
@@ -376,12 +401,12 @@ TEST_F(Prohlizec, PrintingGivesThePageOnPaper)
     });
     Okno.acTisk->trigger();
     ASSERT_TRUE(Cekej([&] { return Hotovo; }));
-    EXPECT_TRUE(Uspech);
+    EXPECT_TRUE(Uspech) << QFileInfo(Pdf).size();
     QProcess Text;
     Text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), Pdf, QStringLiteral("-")});
     ASSERT_TRUE(Text.waitForFinished(30000));
     const QString Obsah = QString::fromUtf8(Text.readAllStandardOutput());
-    EXPECT_TRUE(Obsah.contains(QStringLiteral("Parcela"))) << Obsah.left(500).toStdString();
+    EXPECT_TRUE(Obsah.contains(QStringLiteral("Parcela KN"), Qt::CaseInsensitive)) << Obsah.left(500).toStdString();
     EXPECT_TRUE(Obsah.contains(QStringLiteral("List vlastnictví"))) << Obsah.left(500).toStdString();
     EXPECT_TRUE(Odpovedi.asked().isEmpty());
 }
