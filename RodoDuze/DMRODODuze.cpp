@@ -1,6 +1,7 @@
 #include "RodoDuze/DMRODODuze.h"
 
 #include "document/Sdilene.h"
+#include "platform/BusyBox.h"
 #include "platform/MessageBox.h"
 
 #include <QFileInfo>
@@ -47,9 +48,10 @@ bool TDMRODODuze::Otevri()
     if (jmenoDB3.isEmpty() || !QFileInfo::exists(jmenoDB3)) return false;
     try {
         m_spojeni.open(jmenoDB3, platform::SqliteDb::Mode::ReadOnly);
+        m_otevreno = true;
+        const platform::BusyGuard hlaseni(QStringLiteral("Probíhá otevírání databáze..."));
         // Reading the parcels proves the database readable.
         platform::SqliteStatement(m_spojeni, QStringLiteral("SELECT * FROM par LIMIT 1")).step();
-        m_otevreno = true;
         return true;
     } catch (const platform::SqliteError&) {
         platform::ask(

@@ -6,15 +6,6 @@
 
 namespace {
 
-QString VelkaAscii(const QString& text)
-{
-    QString vysledek = text;
-    for (QChar& c : vysledek) {
-        if (c >= QLatin1Char('a') && c <= QLatin1Char('z')) c = QChar(c.unicode() - 'a' + 'A');
-    }
-    return vysledek;
-}
-
 bool JenCislice(const QString& text)
 {
     for (const QChar c : text) {
@@ -119,14 +110,14 @@ int TKatuzeList::OznacPodleMasky(const QString& AMaska)
 {
     int pocet = 0;
     const bool cislice = JenCislice(AMaska);
-    const QString maska = VelkaAscii(AMaska);
+    const QString maska = AMaska.toUpper();
     for (const auto& k : m_polozky) {
         if (AMaska.isEmpty())
             k->Checked = false;
         else if (cislice)
             k->Checked = QString::number(k->Kod).startsWith(AMaska);
         else
-            k->Checked = VelkaAscii(k->Nazev).startsWith(maska);
+            k->Checked = k->Nazev.toUpper().startsWith(maska);
         if (k->Checked) ++pocet;
     }
     return pocet;

@@ -47,8 +47,9 @@ public:
     void NatavKatuze(const TKatuze* AKatuze);
     void VyberVsechny();
     void OdznacVsechny();
-    // Digits select by the start of the code, other masks by the start of the name (ASCII
-    // letters upper-cased); an empty mask selects none. Returns how many are checked.
+    // Digits select by the start of the code, other masks by the start of the name without
+    // regard to case (a typed "č" finds "Čáslav"); an empty mask selects none. Returns how many
+    // are checked.
     int OznacPodleMasky(const QString& AMaska);
     // Copies of the source's areas in place of this list's; nothing for a missing source.
     void Assign(const TKatuzeList* ASrc);

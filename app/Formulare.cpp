@@ -18,6 +18,7 @@
 #include "document/ui/fedNovParc.h"
 #include "document/ui/fedPozParc.h"
 #include "document/ui/fedPuvParc.h"
+#include "platform/ui/Hlaseni.h"
 #include "results/ui/fNahled.h"
 #include "results/ui/fParVysl.h"
 #include "results/ui/fVysledky.h"
@@ -122,6 +123,14 @@ std::unique_ptr<QObject> VytvorNastavZobrazeni()
     return Okno;
 }
 
+// The busy box of the whole program: the logic shows its messages in it.
+std::unique_ptr<QObject> VytvorHlaseni()
+{
+    auto Okno = std::make_unique<THlaseni>(MainForm);
+    platform::setBusyBox(Okno.get());
+    return Okno;
+}
+
 // The row dialogs and the two choosers: modal, owned by the main window.
 template <class TOkno> std::unique_ptr<QObject> VytvorDialog()
 {
@@ -153,7 +162,7 @@ constexpr TPolozkaFormulare g_poradi[] = {
     {"TExportdlg", nullptr},
     {"TPametTextu", &VytvorPametTextu},
     {"TfParam", nullptr},
-    {"THlaseni", nullptr},
+    {"THlaseni", &VytvorHlaseni},
     {"TZadPar", nullptr},
     {"TOprTXT", &VytvorOprTXT},
     {"TPuvNovDotaz", nullptr},

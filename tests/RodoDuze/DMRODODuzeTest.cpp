@@ -3,6 +3,7 @@
 #include "RodoDuze/ISKNDB.h"
 #include "VfkTestSupport.h"
 #include "document/Sdilene.h"
+#include "platform/BusyBox.h"
 
 #include <gtest/gtest.h>
 
@@ -83,4 +84,52 @@ TEST_F(DataModul, AFailedImportLeavesTheModuleClosedEvenWhenAnotherDatabaseWasOp
     VFKFileName = soubory.Cesta(QStringLiteral("neni.vfk"));
     EXPECT_FALSE(dm.Otevri());
     EXPECT_EQ(odpovedi.asked().size(), zprav);
+}
+
+namespace {
+
+// Records what the busy box showed and whether the database was open at that moment.
+class ZaznamHlaseni : public platform::BusyBox
+{
+public:
+    ZaznamHlaseni() { platform::setBusyBox(this); }
+    ~ZaznamHlaseni() override { platform::setBusyBox(nullptr); }
+    void showBusy(const QString& text) override
+    {
+        zaznam.append(text + (DMRODODuze && DMRODODuze->LiteConnection1().isOpen() ? " (otevřeno)" : ""));
+    }
+    void hideBusy() override { zaznam.append(QStringLiteral("-")); }
+
+    QStringList zaznam;
+};
+
+} // namespace
+
+TEST_F(DataModul, TheBusyBoxShowsWhileTheDatabaseOpensAndHidesAfterwards)
+{
+    const ZaznamHlaseni hlaseni;
+    VFKFileName = soubory.Zapis(QStringLiteral("a.vfk"), vfktest::SouborUtf8(Data));
+    ASSERT_TRUE(dm.Otevri());
+    EXPECT_EQ(hlaseni.zaznam, QStringList({QStringLiteral("Probíhá otevírání databáze... (otevřeno)"), "-"}));
+}
+
+TEST_F(DataModul, TheBusyBoxHidesBeforeTheMessageOfADatabaseThatCannotBeRead)
+{
+    ZaznamHlaseni hlaseni;
+    VFKFileName = soubory.Zapis(QStringLiteral("a.vfk"), vfktest::SouborUtf8(Data));
+    ASSERT_TRUE(dm.Otevri());
+    dm.Zavri();
+    hlaseni.zaznam.clear();
+    // The database of an unchanged file is reused; without its parcels it cannot be read.
+    {
+        platform::SqliteDb db;
+        db.open(soubory.Cesta(QStringLiteral("a.db3")), platform::SqliteDb::Mode::ReadWrite);
+        platform::SqliteStatement(db, QStringLiteral("DROP TABLE par")).step();
+    }
+    const qsizetype zprav = odpovedi.asked().size();
+    EXPECT_FALSE(dm.Otevri());
+    EXPECT_EQ(hlaseni.zaznam, QStringList({QStringLiteral("Probíhá otevírání databáze... (otevřeno)"), "-"}));
+    ASSERT_EQ(odpovedi.asked().size(), zprav + 1);
+    EXPECT_TRUE(
+        odpovedi.asked().back().text.startsWith(QStringLiteral("Chyba při otevírání pomocné databáze VFK.")));
 }

@@ -136,9 +136,11 @@ TEST(KatuzeList, SelectionByMask)
         {"6000", QStringLiteral("600016")},
         {"AD", QStringLiteral("600016, 700001")},
         {"ad", QStringLiteral("600016, 700001")},
-        // Letters with diacritics compare as they are.
-        {"čá", QString()},
+        // Letters with diacritics compare without regard to case too.
+        {"čá", QStringLiteral("601234")},
         {"Čá", QStringLiteral("601234")},
+        {"ČÁS", QStringLiteral("601234")},
+        {"ADŘ", QString()},
         {"", QString()},
         {"9", QString()},
     };

@@ -7,6 +7,7 @@
 #include "app/fKvz.h"
 #include "document/Sdilene.h"
 #include "document/Soubor.h"
+#include "platform/BusyBox.h"
 #include "platform/Launcher.h"
 #include "platform/MessageBox.h"
 #include "platform/Napoveda.h"
@@ -128,14 +129,26 @@ TEST(Formulare, TheProgramCreatesItsMainWindowAndFreesItLast)
         formulare.Vytvor(PoradiFormularu());
         EXPECT_EQ(
             formulare.Vytvorene(),
-            QStringList({"TMainForm",    "TNastavPRG",      "TInfOkno",   "TOdchyl",       "TParVysl",
-                         "TDataModule1", "TVysledky",       "TVstData",   "TedPuvParc",    "TedNovParc",
-                         "TedSouParc",   "TedDilParc",      "TedPozParc", "TedDilPozParc", "TedNabyvatel",
-                         "TNahled",      "TPametTextu",     "TOprTXT",    "TTypStavby",    "TDruhy",
-                         "TAboutBox",    "TNastavZobrazeni"}));
+            QStringList({"TMainForm",    "TNastavPRG",  "TInfOkno",        "TOdchyl",       "TParVysl",
+                         "TDataModule1", "TVysledky",   "TVstData",        "TedPuvParc",    "TedNovParc",
+                         "TedSouParc",   "TedDilParc",  "TedPozParc",      "TedDilPozParc", "TedNabyvatel",
+                         "TNahled",      "TPametTextu", "THlaseni",        "TOprTXT",       "TTypStavby",
+                         "TDruhy",       "TAboutBox",   "TNastavZobrazeni"}));
         ASSERT_NE(MainForm, nullptr);
         EXPECT_NE(GlobSoubor, nullptr);
+        // The busy box is the program's own window, which the logic reaches through its interface.
+        auto* hlaseni = dynamic_cast<QWidget*>(platform::busyBox());
+        ASSERT_NE(hlaseni, nullptr);
+        EXPECT_EQ(hlaseni->metaObject()->className(), QByteArray("THlaseni"));
+        EXPECT_TRUE(hlaseni->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        {
+            const platform::BusyGuard zprava(QStringLiteral("Probíhá otevírání databáze..."));
+            EXPECT_TRUE(hlaseni->isVisible());
+            EXPECT_EQ(hlaseni->windowTitle(), QStringLiteral("Probíhá otevírání databáze..."));
+        }
+        EXPECT_FALSE(hlaseni->isVisible());
     }
+    EXPECT_EQ(platform::busyBox(), nullptr);
     EXPECT_EQ(MainForm, nullptr);
     EXPECT_EQ(GlobSoubor, nullptr);
 }
