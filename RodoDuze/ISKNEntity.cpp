@@ -3,6 +3,7 @@
 #include "RodoDuze/ISKNChyba.h"
 #include "RodoDuze/ISKNDB.h"
 
+#include <QSet>
 #include <QStringList>
 
 #include <algorithm>
@@ -621,7 +622,11 @@ void TISKNLV::Query(TISKNDB& AISKNDB, const QString& AID)
                 "LEFT JOIN casobc ON casobc.kod = bud.caobce_kod LEFT JOIN par ON par.bud_id = bud.id "
                 "WHERE bud.tel_id = ? AND bud.stav_dat = 0"));
         q.bind(1, AID);
+        // A building on several parcels comes once per parcel; it is listed once.
+        QSet<QString> nactene;
         while (q.step()) {
+            if (nactene.contains(q.columnText(0))) continue;
+            nactene.insert(q.columnText(0));
             auto budova = std::make_unique<TISKNBudova>();
             budova->SetID(q.columnText(0));
             budova->CisloDomovni = static_cast<int>(q.columnInt64(1));

@@ -98,6 +98,13 @@ QString TISKNVypis::VypisSeznam(const QString& ASQLFile, const QVariantList& par
     return vysledek;
 }
 
+const QString& TISKNVypis::TextSablony(const QString& ASablona)
+{
+    const auto it = m_sablony.find(ASablona);
+    if (it != m_sablony.end()) return it->second;
+    return m_sablony.emplace(ASablona, NactiSoubor(ASablona)).first->second;
+}
+
 TISKNQuery& TISKNVypis::PripravenyDotaz(const QString& ASQLFile, const QVariantList& params)
 {
     if (!FISKNDB) throw EISKNChyba(QStringLiteral("CHYBA: výpis nemá databázi."));
@@ -125,7 +132,7 @@ QString TISKNVypis::VypisVlastnictvi(const QString& ASQLFile, const QVariantList
     TISKNQuery& dotaz = PripravenyDotaz(ASQLFile, params);
     const auto zavri = qScopeGuard([&dotaz] { dotaz.Close(); });
     TVypisVlastnictvi radek(FISKNDB, &dotaz);
-    radek.HTMLDoc = NactiSoubor(ASablona);
+    radek.HTMLDoc = TextSablony(ASablona);
     QString vysledek;
     for (dotaz.Open(); !dotaz.Eof(); dotaz.Next())
         vysledek += radek.Content();

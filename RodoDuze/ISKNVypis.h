@@ -46,6 +46,9 @@ protected:
     // A file of the template folder; names that would leave it are refused.
     QString SouborSablony(const QString& Jmeno) const;
 
+    // The text of a template file, read once for the listing's life.
+    const QString& TextSablony(const QString& ASablona);
+
     // The named SQL text with these values bound, prepared on first use and kept for the
     // listing's life, so that a list pass prepares each statement once.
     TISKNQuery& PripravenyDotaz(const QString& ASQLFile, const QVariantList& params);
@@ -58,6 +61,7 @@ protected:
 
 private:
     std::map<QString, std::unique_ptr<TISKNQuery>> m_pripravene;
+    std::map<QString, QString> m_sablony;
 };
 
 // The include pass.

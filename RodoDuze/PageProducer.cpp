@@ -116,8 +116,15 @@ QString TPageProducer::Expand(const QString& Text, const TObsluhaTagu& Obsluha)
             pozice = tag + 2;
             continue;
         }
-        vysledek += Text.mid(pozice, tag - pozice);
-        vysledek += Obsluha ? Obsluha(jmeno, parametry) : QString();
+        vysledek += QStringView(Text).mid(pozice, tag - pozice);
+        if (Obsluha) {
+            const QString nahrada = Obsluha(jmeno, parametry);
+            // A whole list coming in: room for it and the rest of the text at once, since
+            // fresh memory for a page of many megabytes is slow to get.
+            if (vysledek.size() + nahrada.size() > vysledek.capacity())
+                vysledek.reserve(vysledek.size() + nahrada.size() + (delka - p));
+            vysledek += nahrada;
+        }
         pozice = p;
     }
     vysledek += Text.mid(pozice);

@@ -57,6 +57,13 @@ TZdrojeZE ZdrojParcely(TISKNTypParcelyEx Typ)
     return {};
 }
 
+// After the first row of a list, room for all its rows at that row's length and a quarter
+// more, so that the text of a long list is not copied again and again as it grows.
+void RezervaSeznamu(QString& Seznam, qsizetype Radku, qsizetype PocetRadku)
+{
+    if (Radku == 1) Seznam.reserve(Seznam.size() * PocetRadku * 5 / 4);
+}
+
 QString PoslednictyriZnaky(const QString& text)
 {
     return text.size() > 4 ? text.right(4) : text;
@@ -353,11 +360,13 @@ QString TSoupisParcel::VypisSeznamu(const QString& ASQLFile, const QString& ASab
     const auto konec = qScopeGuard([this] { FQuery = nullptr; });
     const TObsluhaTagu obsluha = [this](const QString& n, const TParametryTagu& p) { return SeznamTag(n, p); };
     QString vysledek;
+    qsizetype radku = 0;
     for (const QString& id : std::as_const(FIDParcel)) {
         dotaz->Parametr(QStringLiteral(":par_id"), id);
         dotaz->Open();
         vysledek += Expand(sablona, obsluha);
         dotaz->Close();
+        RezervaSeznamu(vysledek, ++radku, FIDParcel.size());
     }
     return vysledek;
 }
@@ -543,6 +552,7 @@ QString TSoupisPlny::PlnySeznam(const TParametryTagu& TagParams)
         vysledek += Expand(kn ? sablonaPKN : sablonaPZE, obsluha);
         ++FCounter;
         dotaz->Close();
+        RezervaSeznamu(vysledek, FCounter, FIDParcel.size());
     }
     return vysledek;
 }
@@ -579,7 +589,7 @@ QString TSoupisPlny::Omezeni(const TParametryTagu& TagParams)
     const QString id = FQuery->Text(QStringLiteral("id"));
     if (!FVypisovatPravniVztahy || id.isEmpty()) return {};
     if (!m_jpv) m_jpv = std::make_unique<TVypisJPV>(FISKNDB);
-    m_jpv->HTMLFile = SouborSablony(TagParams.Values(QStringLiteral("templ")));
+    m_jpv->HTMLDoc = TextSablony(SouborSablony(TagParams.Values(QStringLiteral("templ"))));
     return VypisJPV(FISKNDB->ObsahujeBlokRizeni() ? QStringLiteral("sql\\PAR_omezeni.sql")
                                                   : QStringLiteral("sql\\PAR_omezeni_bez_bloku_rizeni.sql"),
                     {id, id}, *m_jpv);

@@ -157,7 +157,7 @@ QString TVypisLV::SeznamSablonou(const QString& ASQLFile, const QVariantList& pa
 QString TVypisLV::PravaSablonou(const QList<QPair<QString, QVariantList>>& Dotazy, const TParametryTagu& TagParams)
 {
     TVypisJPV radek(FISKNDB);
-    radek.HTMLFile = SouborSablony(TagParams.Values(QStringLiteral("templ")));
+    radek.HTMLDoc = TextSablony(SouborSablony(TagParams.Values(QStringLiteral("templ"))));
     radek.SetParcely(&FISKNLV->Parcely());
     radek.SetBudovy(&FISKNLV->Budovy());
     radek.SetListiny(&FISKNLV->Listiny());

@@ -890,3 +890,22 @@ CREATE INDEX hp_par_id_1 ON hp (par_id_1) WHERE par_id_1 IS NOT NULL;
 CREATE INDEX hp_par_id_2 ON hp (par_id_2) WHERE par_id_2 IS NOT NULL;
 CREATE INDEX sbp_hp_id ON sbp (hp_id) WHERE hp_id IS NOT NULL;
 CREATE INDEX sobr_id ON sobr (id) WHERE id IS NOT NULL;
+
+-- The code lists the listings join on for every parcel of a list; without these indexes
+-- each run of a prepared statement would build its own temporary index.
+CREATE INDEX typrav_kod ON typrav (kod);
+CREATE INDEX zpvypo_kod ON zpvypo (kod);
+CREATE INDEX drupoz_kod ON drupoz (kod);
+CREATE INDEX zpurvy_kod ON zpurvy (kod);
+CREATE INDEX zpochn_kod ON zpochn (kod);
+CREATE INDEX typbud_kod ON typbud (kod);
+CREATE INDEX zpvybu_kod ON zpvybu (kod);
+CREATE INDEX typjed_kod ON typjed (kod);
+CREATE INDEX zpvyje_kod ON zpvyje (kod);
+CREATE INDEX typlis_kod ON typlis (kod);
+CREATE INDEX dul_kod ON dul (kod);
+CREATE INDEX casobc_kod ON casobc (kod);
+CREATE INDEX katuze_kod ON katuze (kod);
+CREATE INDEX obce_kod ON obce (kod);
+CREATE INDEX okresy_kod ON okresy (kod);
+CREATE INDEX maplis_id ON maplis (id) WHERE id IS NOT NULL;

@@ -228,3 +228,19 @@ TEST_F(EntityNaRealnychDatech, ParcelBuildingAndSheetLoadFromTheDatabase)
     EXPECT_TRUE(lv.Listiny().Sorted());
     EXPECT_GT(lv.Listiny().Count(), 0);
 }
+
+TEST_F(EntityNaRealnychDatech, ABuildingMissingFromTheDatabaseKeepsNothingOfTheOneReadBefore)
+{
+    TISKNBudova budova;
+    budova.InitQuery(*db);
+    budova.QueryParam(QStringLiteral("300857306"));
+    EXPECT_EQ(budova.Vypis(), QStringLiteral("Saladín č.p.5"));
+    EXPECT_EQ(budova.TelID, QStringLiteral("31727179010"));
+    EXPECT_EQ(budova.ParID, QStringLiteral("2933121306"));
+    budova.QueryParam(QStringLiteral("999"));
+    EXPECT_EQ(budova.CastObce, QString());
+    EXPECT_EQ(budova.CisloDomovni, 0);
+    EXPECT_EQ(budova.TelID, QString());
+    EXPECT_EQ(budova.CisloTel, 0);
+    EXPECT_EQ(budova.ParID, QString());
+}

@@ -21,15 +21,16 @@ inline QString Chyba(const std::function<void()>& akce)
     return {};
 }
 
-class RealnaDatabaze : public ::testing::Test
+// A database imported once for a test suite, and a query factory on it for each test.
+class ImportovanaDatabaze : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
+    // Imports the file the function writes (or names) and opens its database read-only.
+    static void Importuj(const std::function<QString(vfktest::TImportSouboru&)>& Soubor)
     {
-        if (!QFileInfo::exists(vfktest::SkutecnySoubor(QStringLiteral("spi_789160.vfk")))) return;
         const platform::ScriptedResponder odpovedi;
         s_import = std::make_unique<vfktest::TImportSouboru>();
-        const QString db = s_import->Importuj(vfktest::SkutecnySoubor(QStringLiteral("spi_789160.vfk")));
+        const QString db = s_import->Importuj(Soubor(*s_import));
         ASSERT_FALSE(db.isEmpty()) << s_import->importer.Zprava().toStdString();
         s_spojeni = std::make_unique<platform::SqliteDb>(db, platform::SqliteDb::Mode::ReadOnly);
     }
@@ -40,7 +41,6 @@ protected:
     }
     void SetUp() override
     {
-        KVZ_POTREBUJE_SOUBOR(vfktest::SkutecnySoubor(QStringLiteral("spi_789160.vfk")));
         ASSERT_NE(s_spojeni, nullptr);
         db = std::make_unique<TISKNDB>(*s_spojeni);
     }
@@ -48,4 +48,19 @@ protected:
     std::unique_ptr<TISKNDB> db;
     static inline std::unique_ptr<vfktest::TImportSouboru> s_import;
     static inline std::unique_ptr<platform::SqliteDb> s_spojeni;
+};
+
+class RealnaDatabaze : public ImportovanaDatabaze
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        if (!QFileInfo::exists(vfktest::SkutecnySoubor(QStringLiteral("spi_789160.vfk")))) return;
+        Importuj([](vfktest::TImportSouboru&) { return vfktest::SkutecnySoubor(QStringLiteral("spi_789160.vfk")); });
+    }
+    void SetUp() override
+    {
+        KVZ_POTREBUJE_SOUBOR(vfktest::SkutecnySoubor(QStringLiteral("spi_789160.vfk")));
+        ImportovanaDatabaze::SetUp();
+    }
 };

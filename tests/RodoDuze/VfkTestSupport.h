@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QList>
+#include <QStringList>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -69,6 +71,48 @@ inline QHash<QString, qint64> RadkuBloku(const QString& soubor)
         }
     }
     return pocty;
+}
+
+// The data lines of one block as column (lower case) to value, quotes removed.
+inline QList<QHash<QString, QString>> DataBloku(const QString& soubor, const QByteArray& jmeno)
+{
+    QList<QHash<QString, QString>> radky;
+    QFile f(soubor);
+    if (!f.open(QIODevice::ReadOnly)) return radky;
+    QStringList sloupce;
+    const auto rozdel = [](const QString& text) {
+        QStringList hodnoty;
+        QString hodnota;
+        bool uvozovky = false;
+        for (const QChar c : text) {
+            if (c == QLatin1Char('"')) {
+                uvozovky = !uvozovky;
+            } else if (c == QLatin1Char(';') && !uvozovky) {
+                hodnoty.append(hodnota);
+                hodnota.clear();
+            } else {
+                hodnota += c;
+            }
+        }
+        hodnoty.append(hodnota);
+        return hodnoty;
+    };
+    while (!f.atEnd()) {
+        const QString radek = QString::fromUtf8(f.readLine()).trimmed();
+        if (radek.startsWith(QLatin1String("&B") + QString::fromLatin1(jmeno) + QLatin1Char(';'))) {
+            sloupce.clear();
+            for (const QString& s : rozdel(radek.mid(jmeno.size() + 3)))
+                sloupce.append(s.section(QLatin1Char(' '), 0, 0).toLower());
+        } else if (!sloupce.isEmpty() &&
+                   radek.startsWith(QLatin1String("&D") + QString::fromLatin1(jmeno) + QLatin1Char(';'))) {
+            const QStringList hodnoty = rozdel(radek.mid(jmeno.size() + 3));
+            QHash<QString, QString> r;
+            for (int i = 0; i < sloupce.size() && i < hodnoty.size(); ++i)
+                r.insert(sloupce.at(i), hodnoty.at(i));
+            radky.append(r);
+        }
+    }
+    return radky;
 }
 
 // An archive whose entries are written in the order given.
