@@ -1,8 +1,10 @@
 #include "app/fKvz.h"
 
+#include "app/Aplikace.h"
 #include "app/MdiDokument.h"
 #include "app/MujFormTabsBar.h"
 #include "app/OknaMdi.h"
+#include "app/ProhlizecISKN.h"
 #include "app/RozlozeniOken.h"
 #include "app/akce.h"
 #include "app/fInfOkno.h"
@@ -150,6 +152,7 @@ QList<QAction*> TActionListKVZ::Vsechny() const
             EditNabyvatele,
             SPI,
             SpustISKN3,
+            PisemnyOperat,
             PRG,
             SpustOdchylky,
             SpustInfOkno,
@@ -179,7 +182,7 @@ void TMainForm::TDrzitelSouboru::Uvolni()
 
 // ---------------------------------------------------------------- creation
 
-TMainForm::TMainForm()
+TMainForm::TMainForm() : m_ProhlizecISKN(std::make_unique<TProhlizecISKN>())
 {
     setObjectName(QStringLiteral("MainForm"));
     VytvorOkno();
@@ -241,6 +244,13 @@ void TMainForm::VytvorAkce()
     L.EditNabyvatele = Vypnuta("EditNabyvatele", QStringLiteral("Nabyvatelé..."));
     L.SPI = Vypnuta("SPI", QStringLiteral("&Data SPI, KÚ..."));
     L.SpustISKN3 = Vypnuta("SpustISKN3", QStringLiteral("ISKN3..."));
+    L.PisemnyOperat = Akce("PisemnyOperat", QStringLiteral("Písemný operát ISKN..."));
+    connect(L.PisemnyOperat, &QAction::triggered, this, [this] {
+        DorucSOsetrenimVyjimek([this] {
+            m_ProhlizecISKN->PisemnyOperat();
+            return true;
+        });
+    });
     L.PRG = Vypnuta("PRG", QStringLiteral("&Základní..."));
     L.PRG->setStatusTip(QStringLiteral("Nastavení cest k pomocným programům, datům"));
     L.PRG->setToolTip(L.PRG->statusTip());
@@ -371,6 +381,8 @@ void TMainForm::VytvorBary()
     Nastaveni->addAction(L.PRG);
     Nastaveni->addAction(L.Zobrazeni);
 
+    MenuVstData(TMenuVstData::Nastroje)->addAction(L.PisemnyOperat);
+    MenuVstData(TMenuVstData::Nastroje)->addSeparator();
     MenuVstData(TMenuVstData::Nastroje)->addActions({L.SpustOdchylky, L.SpustInfOkno});
 
     QMenu* Okno = MenuVstData(TMenuVstData::Okno);

@@ -26,6 +26,7 @@ class TDataModule1;
 class TInfOkno;
 class TNastavPRG;
 class TOdchyl;
+class TProhlizecISKN;
 class TMujFormTabsBar;
 class TNastavZobrazeni;
 class TSoubor;
@@ -84,6 +85,7 @@ struct TActionListKVZ
     QAction* EditNabyvatele = nullptr;
     QAction* SPI = nullptr;
     QAction* SpustISKN3 = nullptr;
+    QAction* PisemnyOperat = nullptr;
     QAction* PRG = nullptr;
     QAction* SpustOdchylky = nullptr;
     QAction* SpustInfOkno = nullptr;
@@ -169,6 +171,8 @@ public:
     TMujFormTabsBar* MujFormTabsBar1() const { return m_MujFormTabsBar1; }
     // The windows that open files register their kinds of files here.
     TPrikazovaRadka& PrikazovaRadka() { return m_PrikazovaRadka; }
+    // The ISKN viewer that "Písemný operát ISKN..." opens.
+    TProhlizecISKN& ProhlizecISKN() { return *m_ProhlizecISKN; }
 
     // Status bar: panel 0 the hint, panel 1 the active document, panel 2 the active child's own.
     void NastavTextPanelu(int Panel, const QString& Text);
@@ -245,6 +249,7 @@ private:
     bool m_Zobrazeno = false;
     TDrzitelSouboru m_Soubor;
     TPrikazovaRadka m_PrikazovaRadka;
+    std::unique_ptr<TProhlizecISKN> m_ProhlizecISKN;
 };
 
 // The main window while it exists; every other window reaches it through this.

@@ -44,6 +44,8 @@ private:
 int main(int argc, char** argv)
 {
     InicializujSdilene();
+    // The ISKN viewer's browser draws with the windows' shared graphics contexts.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     TAplikace aplikace(argc, argv);
     QApplication::setApplicationName(QLatin1String(NazevProduktu));
     QApplication::setApplicationVersion(QLatin1String(VerzeProgramu));

@@ -25,6 +25,10 @@ int main(int argc, char** argv)
     qputenv("HOME", QFile::encodeName(home.path()));
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
 
+#ifdef KVZ_TEST_WEBENGINE
+    // The browser engine draws with the windows' shared graphics contexts.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+#endif
     TestApplication app(argc, argv);
     InicializujSdilene();
     ::testing::InitGoogleTest(&argc, argv);

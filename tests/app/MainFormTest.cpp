@@ -230,7 +230,11 @@ TEST_F(MainFormTest, CommandsCarryTheirCaptionsAndShortcutsAndNeedTheirWindows)
     const TActionListKVZ& l = okno->ActionListKVZ;
     for (QAction* a : l.Vsechny())
         ASSERT_NE(a, nullptr);
-    EXPECT_EQ(l.Vsechny().size(), 30);
+    EXPECT_EQ(l.Vsechny().size(), 31);
+    // The ISKN viewer opens without any window of the job.
+    EXPECT_EQ(l.PisemnyOperat->text(), QStringLiteral("Písemný operát ISKN..."));
+    EXPECT_TRUE(l.PisemnyOperat->isEnabled());
+    EXPECT_TRUE(okno->MenuVstData(TMenuVstData::Nastroje)->actions().contains(l.PisemnyOperat));
     // Without the input-data and results windows there is nothing to switch to.
     for (QAction* a : {l.OknoVstupniData, l.OknoVysledky, l.VyslPrepni, l.EditParcely})
         EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
