@@ -14,6 +14,19 @@
 
 namespace {
 
+// The connection settings of the main program, as the viewer keeps them in memory.
+TNastaveniProxy SdilenePripojeni()
+{
+    TNastaveniProxy p;
+    p.UseProxy = PouzijProxy;
+    p.ProxyServer = ProxyServer;
+    p.ProxyPort = ProxyPort;
+    p.BasicAuthentication = BasicAuth;
+    p.ProxyUsername = ProxyUserName;
+    p.ProxyPassword = ProxyHeslo;
+    return p;
+}
+
 QString VyberVFK(const QString& VychoziAdresar)
 {
     TDotazNaSoubor Dotaz;
@@ -74,8 +87,7 @@ TRODODuzeMainForm* TProhlizecISKN::DejOknoProhlizece()
     if (!FWndManager) {
         FWndManager = std::make_unique<TISKNWndManager>();
         TISKNKonfigurace& Konfigurace = FWndManager->Konfigurace();
-        if (!Konfigurace.LoadConfiguration())
-            NastavVychoziKonfiguraciHostitele(Konfigurace, TNastaveniProxy());
+        if (!Konfigurace.LoadConfiguration()) NastavVychoziKonfiguraciHostitele(Konfigurace, SdilenePripojeni());
         FWndManager->DeleteTmpFiles();
         FWndManager->CopyTmpFiles();
     }
