@@ -13,8 +13,9 @@ TDBInfo::TDBInfo(const QString& APath, TISKNDB* ISKNDB) : TISKNVypis(APath, ISKN
 qint64 TDBInfo::Pocet(const char* Tabulka) const
 {
     // The table is one of the fixed names below, never taken from outside.
-    platform::SqliteStatement q(FISKNDB->Spojeni(),
-                                QStringLiteral("SELECT COUNT(NULLIF(id, '')) FROM %1").arg(QLatin1String(Tabulka)));
+    platform::SqliteStatement q(
+        FISKNDB->Spojeni(),
+        QStringLiteral("SELECT COUNT(NULLIF(id, '')) FROM %1").arg(QLatin1String(Tabulka)));
     return q.step() ? q.columnInt64(0) : 0;
 }
 
@@ -29,8 +30,8 @@ QString TDBInfo::InfoTag(const QString& TagName, const TParametryTagu&)
     {
         const char* tag;
         const char* tabulka;
-    } pocty[] = {{"ut_pocet_parcel", "par"},   {"ut_pocet_budov", "bud"},    {"ut_pocet_jednotek", "jed"},
-                 {"ut_pocet_LV", "tel"},       {"ut_pocet_rizeni", "rizeni"}, {"ut_pocet_listin", "listin"}};
+    } pocty[] = {{"ut_pocet_parcel", "par"}, {"ut_pocet_budov", "bud"},     {"ut_pocet_jednotek", "jed"},
+                 {"ut_pocet_LV", "tel"},     {"ut_pocet_rizeni", "rizeni"}, {"ut_pocet_listin", "listin"}};
     for (const auto& p : pocty) {
         if (je(p.tag)) return QString::number(Pocet(p.tabulka));
     }

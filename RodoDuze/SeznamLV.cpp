@@ -83,9 +83,8 @@ QString TSeznamLV::SeznamTag(const QString& TagName, const TParametryTagu& TagPa
     if (!QFileInfo(soubor).isFile())
         throw EISKNChyba(QStringLiteral("CHYBA v šabloně: soubor %1 nenalezen.").arg(soubor));
     FAktKatuze = katuze;
-    return Expand(NactiSoubor(soubor), [this](const QString& n, const TParametryTagu& p) {
-        return TISKNVypis::RadekTag(n, p);
-    });
+    return Expand(NactiSoubor(soubor),
+                  [this](const QString& n, const TParametryTagu& p) { return TISKNVypis::RadekTag(n, p); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -106,7 +105,8 @@ TSeznamLV_Nazvem::TSeznamLV_Nazvem(const QString& APath, TISKNDB* ISKNDB, const 
     if (!prijmeni.isEmpty() && jmeno.isEmpty() && nazev.isEmpty() && AICO == 0 && ARC.isEmpty()) {
         // A surname alone may also be the name of a company.
         FNazevWhereClause.AddCondAND(
-            QStringLiteral("(opsub.prijmeni%1 LIKE ? OR opsub.nazev%1 LIKE ?)").arg(sufix), {prijmeni, prijmeni});
+            QStringLiteral("(opsub.prijmeni%1 LIKE ? OR opsub.nazev%1 LIKE ?)").arg(sufix),
+            {prijmeni, prijmeni});
     } else {
         if (!prijmeni.isEmpty())
             FNazevWhereClause.AddCondAND(QStringLiteral("opsub.prijmeni%1 LIKE ?").arg(sufix), {prijmeni});
@@ -119,8 +119,8 @@ TSeznamLV_Nazvem::TSeznamLV_Nazvem(const QString& APath, TISKNDB* ISKNDB, const 
     }
     NastavPocitani(QStringLiteral("SELECT DISTINCT tel.id FROM vla JOIN opsub ON opsub.id = vla.opsub_id "
                                   "JOIN tel ON tel.id = vla.tel_id WHERE (") +
-                       FNazevWhereClause.WhereClause() + QStringLiteral(") AND (") + FWhereClause.WhereClause() +
-                       QLatin1Char(')'),
+                       FNazevWhereClause.WhereClause() + QStringLiteral(") AND (") +
+                       FWhereClause.WhereClause() + QLatin1Char(')'),
                    FNazevWhereClause.Parametry() + FWhereClause.Parametry());
 }
 
@@ -176,7 +176,8 @@ TSeznamLV_Cislem::TSeznamLV_Cislem(const QString& APath, TISKNDB* ISKNDB, const 
         return;
     }
     FWhereClause.AddCondAND(QStringLiteral("tel.cislo_tel = ?"), {ACisloTel});
-    NastavPocitani(QStringLiteral("SELECT DISTINCT tel.id FROM tel") + Kde(FWhereClause), FWhereClause.Parametry());
+    NastavPocitani(QStringLiteral("SELECT DISTINCT tel.id FROM tel") + Kde(FWhereClause),
+                   FWhereClause.Parametry());
 }
 
 // ---------------------------------------------------------------------------------------------

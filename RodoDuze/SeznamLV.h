@@ -45,9 +45,9 @@ private:
 class TSeznamLV_Nazvem : public TSeznamLV
 {
 public:
-    TSeznamLV_Nazvem(const QString& APath, TISKNDB* ISKNDB, const TKatuzeList* AKatuzeList, const QString& AJmeno,
-                     const QString& APrijmeni, const QString& ARC, const QString& ANazev, qint64 AICO,
-                     bool Normalizovat);
+    TSeznamLV_Nazvem(const QString& APath, TISKNDB* ISKNDB, const TKatuzeList* AKatuzeList,
+                     const QString& AJmeno, const QString& APrijmeni, const QString& ARC,
+                     const QString& ANazev, qint64 AICO, bool Normalizovat);
 
 protected:
     QString SeznamTag(const QString& TagName, const TParametryTagu& TagParams) override;

@@ -74,7 +74,8 @@ QString PoslednictyriZnaky(const QString& text)
 // ---------------------------------------------------------------------------------------------
 // Search
 
-THledaniParcel::THledaniParcel(TISKNDB* AISKNDB, const TKatuzeList* AKatuze) : FISKNDB(AISKNDB), FKatuze(AKatuze)
+THledaniParcel::THledaniParcel(TISKNDB* AISKNDB, const TKatuzeList* AKatuze)
+    : FISKNDB(AISKNDB), FKatuze(AKatuze)
 {
     if (!FISKNDB) throw EISKNChyba(QStringLiteral("CHYBA: hledání parcel nemá databázi."));
 }
@@ -113,7 +114,8 @@ QList<THledaniParcel::TNalez> THledaniParcel::NajdiCislo(const QString& Text)
         else
             podminka.AddCondAND(QStringLiteral("par.poddeleni_cisla_par = ?"), {poddeleni});
     }
-    if (RozlisovatStavebni) podminka.AddCondAND(QStringLiteral("par.druh_cislovani_par = ?"), {stavebni ? 1 : 2});
+    if (RozlisovatStavebni)
+        podminka.AddCondAND(QStringLiteral("par.druh_cislovani_par = ?"), {stavebni ? 1 : 2});
     if (pk) podminka.AddCondAND(QStringLiteral("par.zdpaze_kod = 4"));
     if (pridel) podminka.AddCondAND(QStringLiteral("par.zdpaze_kod = 6"));
 
@@ -132,10 +134,10 @@ void THledaniParcel::Serad()
 {
     if (FIDParcel.size() < 2) return;
     const auto dotaz = FISKNDB->NewQuery(QStringLiteral("řazení parcel"));
-    dotaz->NastavSQL(QStringLiteral(
-        "SELECT id FROM par WHERE id IN (SELECT value FROM json_each(?)) AND stav_dat = 0 "
-        "ORDER BY katuze_kod, par_type, druh_cislovani_par, zdpaze_kod, kmenove_cislo_par, "
-        "poddeleni_cisla_par, dil_parcely"));
+    dotaz->NastavSQL(
+        QStringLiteral("SELECT id FROM par WHERE id IN (SELECT value FROM json_each(?)) AND stav_dat = 0 "
+                       "ORDER BY katuze_kod, par_type, druh_cislovani_par, zdpaze_kod, kmenove_cislo_par, "
+                       "poddeleni_cisla_par, dil_parcely"));
     dotaz->Parametr(1, JsonSeznam(FIDParcel));
     QStringList serazene;
     for (dotaz->Open(); !dotaz->Eof(); dotaz->Next())
@@ -160,8 +162,8 @@ int THledaniParcel::NajdiParceluPodleID(const QString& par_id, bool ClearList, b
     return 1;
 }
 
-int THledaniParcel::NajdiParcelyPodleCisla(const QString& CisloParcely, TTypParcely TypParcely, TZdrojeZE ZdrojZE,
-                                           TISKNDruhCislovani DruhCislovani)
+int THledaniParcel::NajdiParcelyPodleCisla(const QString& CisloParcely, TTypParcely TypParcely,
+                                           TZdrojeZE ZdrojZE, TISKNDruhCislovani DruhCislovani)
 {
     TWhereClause podminka;
     if (!CisloParcely.trimmed().isEmpty()) {
@@ -192,8 +194,9 @@ int THledaniParcel::NajdiParcelyPodleCisla(const QString& CisloParcely, TTypParc
             podminka.AddCondAND(QStringLiteral("par.par_type = 'PZE'"));
             QVariantList kody;
             QStringList otazniky;
-            for (const auto& [zdroj, kod] : {std::pair{TZdrojZE::tpPZE_EN, 3}, std::pair{TZdrojZE::tpPZE_PK, 4},
-                                             std::pair{TZdrojZE::tpPZE_GP, 6}}) {
+            for (const auto& [zdroj, kod] :
+                 {std::pair{TZdrojZE::tpPZE_EN, 3}, std::pair{TZdrojZE::tpPZE_PK, 4},
+                  std::pair{TZdrojZE::tpPZE_GP, 6}}) {
                 if (ZdrojZE.testFlag(zdroj)) {
                     kody.append(kod);
                     otazniky.append(QStringLiteral("?"));
@@ -201,8 +204,8 @@ int THledaniParcel::NajdiParcelyPodleCisla(const QString& CisloParcely, TTypParc
             }
             // All three registers, or none of them, restrict nothing.
             if (!kody.isEmpty() && kody.size() < 3)
-                podminka.AddCondAND(QStringLiteral("par.zdpaze_kod IN (") + otazniky.join(QStringLiteral(", ")) +
-                                        QLatin1Char(')'),
+                podminka.AddCondAND(QStringLiteral("par.zdpaze_kod IN (") +
+                                        otazniky.join(QStringLiteral(", ")) + QLatin1Char(')'),
                                     kody);
             break;
         }
@@ -223,13 +226,13 @@ int THledaniParcel::NajdiParcelyPodleCisla(const QString& CisloParcely, TTypParc
 int THledaniParcel::NajdiParcelyPodleCisla(const TISKNParcela& AParcela, bool ClearList)
 {
     QString cislo = QString::number(AParcela.KmenoveCislo);
-    if (AParcela.Poddeleni != 0 || AParcela.Dil != 0) cislo += QLatin1Char('/') + QString::number(AParcela.Poddeleni);
+    if (AParcela.Poddeleni != 0 || AParcela.Dil != 0)
+        cislo += QLatin1Char('/') + QString::number(AParcela.Poddeleni);
     if (AParcela.Dil != 0) cislo += QLatin1Char('/') + QString::number(AParcela.Dil);
     const QStringList drive = ClearList ? QStringList() : FIDParcel;
     const int pocet = NajdiParcelyPodleCisla(
         cislo, AParcela.TypParcely == TISKNTypParcelyEx::tpPKN ? TTypParcely::tpPKN : TTypParcely::tpPZE,
-        ZdrojParcely(AParcela.TypParcely),
-        AParcela.DruhCislovani);
+        ZdrojParcely(AParcela.TypParcely), AParcela.DruhCislovani);
     if (!drive.isEmpty()) {
         FIDParcel = drive + FIDParcel;
         Serad();
@@ -358,7 +361,9 @@ QString TSoupisParcel::VypisSeznamu(const QString& ASQLFile, const QString& ASab
     FISKNDB->NactiSQL(*dotaz, ASQLFile, {QVariant()});
     FQuery = dotaz.get();
     const auto konec = qScopeGuard([this] { FQuery = nullptr; });
-    const TObsluhaTagu obsluha = [this](const QString& n, const TParametryTagu& p) { return SeznamTag(n, p); };
+    const TObsluhaTagu obsluha = [this](const QString& n, const TParametryTagu& p) {
+        return SeznamTag(n, p);
+    };
     QString vysledek;
     qsizetype radku = 0;
     for (const QString& id : std::as_const(FIDParcel)) {
@@ -377,9 +382,10 @@ QString TSoupisParcel::HlavickaKatuze(const TParametryTagu& TagParams, bool Musi
     if (katuze == FAktKatuze) return {};
     const QString soubor = SouborSablony(TagParams.Values(QStringLiteral("file")));
     if (MusiExistovat && !QFileInfo(soubor).isFile())
-        throw EISKNChyba(QStringLiteral("CHYBA v šabloně: soubor ") + soubor + QStringLiteral(" nebyl nalezen."));
-    const QString text =
-        Expand(NactiSoubor(soubor), [this](const QString& n, const TParametryTagu& p) { return RadekTag(n, p); });
+        throw EISKNChyba(QStringLiteral("CHYBA v šabloně: soubor ") + soubor +
+                         QStringLiteral(" nebyl nalezen."));
+    const QString text = Expand(NactiSoubor(soubor),
+                                [this](const QString& n, const TParametryTagu& p) { return RadekTag(n, p); });
     FAktKatuze = katuze;
     return text;
 }
@@ -387,7 +393,8 @@ QString TSoupisParcel::HlavickaKatuze(const TParametryTagu& TagParams, bool Musi
 QString TSoupisParcel::CisloLV() const
 {
     if (FQuery->IsNull(QStringLiteral("cislo_tel"))) return QStringLiteral("-");
-    return TVypisLV::CisloTel(FQuery->Text(QStringLiteral("tel_id")), FQuery->Int(QStringLiteral("cislo_tel")));
+    return TVypisLV::CisloTel(FQuery->Text(QStringLiteral("tel_id")),
+                              FQuery->Int(QStringLiteral("cislo_tel")));
 }
 
 QString TSoupisParcel::ParcelaKN(const QString& AID)
@@ -407,7 +414,8 @@ QString TSoupisParcel::ParcelaKN(const QString& AID)
 
 QString TSoupisParcel::Plomba()
 {
-    TISKNQuery& dotaz = PripravenyDotaz(QStringLiteral("sql\\par_plomba.sql"), {FQuery->Text(QStringLiteral("id"))});
+    TISKNQuery& dotaz =
+        PripravenyDotaz(QStringLiteral("sql\\par_plomba.sql"), {FQuery->Text(QStringLiteral("id"))});
     dotaz.Open();
     const bool plomba = !dotaz.Eof();
     dotaz.Close();
@@ -443,8 +451,9 @@ QString TSoupisStandard::VyuzitiParcely()
     });
     if (!budova) return HtmlText(vyuziti);
     FBudova->QueryParam(id);
-    QString vysledek = QStringLiteral("budova ") +
-                       TVypisBudovy::CisloBudovy(id, FBudova->Vypis(), TISKNBudova::ZjistiIDParcely(*FISKNDB, id));
+    QString vysledek =
+        QStringLiteral("budova ") +
+        TVypisBudovy::CisloBudovy(id, FBudova->Vypis(), TISKNBudova::ZjistiIDParcely(*FISKNDB, id));
     if (!FBudova->TelID.isEmpty())
         vysledek += QStringLiteral(" na LV ") + TVypisLV::CisloTel(FBudova->TelID, FBudova->CisloTel);
     return vysledek;
@@ -540,7 +549,9 @@ QString TSoupisPlny::PlnySeznam(const TParametryTagu& TagParams)
     FISKNDB->NactiSQL(*dotaz, QStringLiteral("sql\\SoupisParcel_plny_param.sql"), {QVariant()});
     FQuery = dotaz.get();
     const auto konec = qScopeGuard([this] { FQuery = nullptr; });
-    const TObsluhaTagu obsluha = [this](const QString& n, const TParametryTagu& p) { return SeznamTag(n, p); };
+    const TObsluhaTagu obsluha = [this](const QString& n, const TParametryTagu& p) {
+        return SeznamTag(n, p);
+    };
     QString vysledek;
     for (const QString& id : std::as_const(FIDParcel)) {
         dotaz->Parametr(QStringLiteral(":par_id"), id);
@@ -559,12 +570,13 @@ QString TSoupisPlny::PlnySeznam(const TParametryTagu& TagParams)
 
 QString TSoupisPlny::BPEJ()
 {
-    TISKNQuery& dotaz = PripravenyDotaz(QStringLiteral("sql\\bdpa.sql"), {FQuery->Text(QStringLiteral("id"))});
+    TISKNQuery& dotaz =
+        PripravenyDotaz(QStringLiteral("sql\\bdpa.sql"), {FQuery->Text(QStringLiteral("id"))});
     const auto zavri = qScopeGuard([&dotaz] { dotaz.Close(); });
     QStringList dily;
     for (dotaz.Open(); !dotaz.Eof(); dotaz.Next())
-        dily.append(dotaz.Text(QStringLiteral("bpej_kod")) + QLatin1Char('(') + dotaz.Text(QStringLiteral("vymera")) +
-                    QLatin1Char(')'));
+        dily.append(dotaz.Text(QStringLiteral("bpej_kod")) + QLatin1Char('(') +
+                    dotaz.Text(QStringLiteral("vymera")) + QLatin1Char(')'));
     return HtmlText(dily.join(QStringLiteral(", ")));
 }
 
@@ -575,10 +587,10 @@ QString TSoupisPlny::ZmenaVztahu()
     const auto zavri = qScopeGuard([&dotaz] { dotaz.Close(); });
     QStringList rizeni;
     for (dotaz.Open(); !dotaz.Eof(); dotaz.Next())
-        rizeni.append(TISKNRizeni::VypisHTML(dotaz.Text(QStringLiteral("id")), dotaz.Text(QStringLiteral("typriz_kod")),
-                                             dotaz.Int(QStringLiteral("poradove_cislo")),
-                                             PoslednictyriZnaky(dotaz.Text(QStringLiteral("rok"))),
-                                             FISKNDB->KodRizeni()));
+        rizeni.append(TISKNRizeni::VypisHTML(
+            dotaz.Text(QStringLiteral("id")), dotaz.Text(QStringLiteral("typriz_kod")),
+            dotaz.Int(QStringLiteral("poradove_cislo")),
+            PoslednictyriZnaky(dotaz.Text(QStringLiteral("rok"))), FISKNDB->KodRizeni()));
     if (rizeni.isEmpty()) return {};
     return QStringLiteral("<tr><td>Změna právního vztahu</td><td>") + rizeni.join(QStringLiteral(", ")) +
            QStringLiteral("</td></tr>");
@@ -613,7 +625,8 @@ QString TSoupisPlny::Ochrana()
 QString TSoupisPlny::SeznamTag(const QString& TagName, const TParametryTagu& TagParams)
 {
     if (JeTag(TagName, "fieldvalue") &&
-        TagParams.Values(QStringLiteral("fieldname")).compare(QLatin1String("rizeni_rok"), Qt::CaseInsensitive) == 0)
+        TagParams.Values(QStringLiteral("fieldname"))
+                .compare(QLatin1String("rizeni_rok"), Qt::CaseInsensitive) == 0)
         return HtmlText(PoslednictyriZnaky(FQuery->Text(QStringLiteral("rizeni_rok"))));
     if (JeTag(TagName, "ut_zpoch")) return Ochrana();
     if (JeTag(TagName, "ut_parcela_kn")) {
@@ -624,12 +637,14 @@ QString TSoupisPlny::SeznamTag(const QString& TagName, const TParametryTagu& Tag
     if (JeTag(TagName, "ut_bdpa")) return BPEJ();
     if (JeTag(TagName, "ut_zmena_vztahu")) return ZmenaVztahu();
     if (JeTag(TagName, "ut_puvodni_KU"))
-        return HtmlText(TISKNKatuze2::Vypis(*FISKNDB, static_cast<int>(FQuery->Int(QStringLiteral("katuze_kod_puv")))));
+        return HtmlText(
+            TISKNKatuze2::Vypis(*FISKNDB, static_cast<int>(FQuery->Int(QStringLiteral("katuze_kod_puv")))));
     if (JeTag(TagName, "ut_idkod")) return HtmlText(FISKNDB->KodRizeni());
     if (JeTag(TagName, "include") && JeSeznam(TagParams, "omezeni")) return Omezeni(TagParams);
     if (JeTag(TagName, "ut_cislo_LV")) {
         if (FQuery->IsNull(QStringLiteral("cislo_tel")))
-            return QStringLiteral("<div class=\"cervenyText\">Parcela není zapsána na listu vlastnictví</div>");
+            return QStringLiteral(
+                "<div class=\"cervenyText\">Parcela není zapsána na listu vlastnictví</div>");
         return CisloLV();
     }
     return TSoupisRozsireny::SeznamTag(TagName, TagParams);

@@ -15,8 +15,8 @@ bool JeTag(const QString& TagName, const char* jmeno)
 
 bool JePole(const QString& TagName, const TParametryTagu& TagParams, const char* sloupec)
 {
-    return JeTag(TagName, "fieldvalue") &&
-           TagParams.Values(QStringLiteral("fieldname")).compare(QLatin1String(sloupec), Qt::CaseInsensitive) == 0;
+    return JeTag(TagName, "fieldvalue") && TagParams.Values(QStringLiteral("fieldname"))
+                                                   .compare(QLatin1String(sloupec), Qt::CaseInsensitive) == 0;
 }
 
 QString TypParcelyZE(qint64 kod)
@@ -35,7 +35,8 @@ QString TypParcelyZE(qint64 kod)
 
 // The object from the sheet's list, else from those loaded before, else loaded now.
 template <class T>
-const T* NajdiNeboNacti(const TISKNSeznam& NaListu, TISKNSeznam& Nactene, TISKNDB& Databaze, const QString& AID)
+const T* NajdiNeboNacti(const TISKNSeznam& NaListu, TISKNSeznam& Nactene, TISKNDB& Databaze,
+                        const QString& AID)
 {
     for (const TISKNSeznam* seznam : {&NaListu, static_cast<const TISKNSeznam*>(&Nactene)}) {
         if (const auto* objekt = dynamic_cast<const T*>(seznam->FindByID(AID))) return objekt;
@@ -72,7 +73,8 @@ QString TVypisLV::CisloTel(const QString& tel_id, qint64 cislo_tel, bool href)
     return QStringLiteral("<a href=\"lv,%1\">%2</a>").arg(HtmlText(tel_id)).arg(cislo_tel);
 }
 
-std::unique_ptr<TCiselnikStringList> TVypisLV::NactiZpoch(const TCiselnikZpochn& Ciselnik, const QString& Tabulka)
+std::unique_ptr<TCiselnikStringList> TVypisLV::NactiZpoch(const TCiselnikZpochn& Ciselnik,
+                                                          const QString& Tabulka)
 {
     if (!Ciselnik.Sorted())
         throw EISKNChyba(QStringLiteral("CHYBA v NactiZpoch: nebyl načten číselník zpochn"));
@@ -154,7 +156,8 @@ QString TVypisLV::SeznamSablonou(const QString& ASQLFile, const QVariantList& pa
     return VypisSeznam(ASQLFile, params, Obsluha, SouborSablony(TagParams.Values(QStringLiteral("templ"))));
 }
 
-QString TVypisLV::PravaSablonou(const QList<QPair<QString, QVariantList>>& Dotazy, const TParametryTagu& TagParams)
+QString TVypisLV::PravaSablonou(const QList<QPair<QString, QVariantList>>& Dotazy,
+                                const TParametryTagu& TagParams)
 {
     TVypisJPV radek(FISKNDB);
     radek.HTMLDoc = TextSablony(SouborSablony(TagParams.Values(QStringLiteral("templ"))));
@@ -174,7 +177,8 @@ QString TVypisLV::StrankaTag(const QString& TagName, const TParametryTagu& TagPa
         const QString seznam = TagParams.Values(QStringLiteral("list"));
         const QVariantList dvakrat{FTelID, FTelID};
         const auto obsluha = [this](QString (TVypisLV::*tag)(const QString&, const TParametryTagu&)) {
-            return TObsluhaTagu([this, tag](const QString& n, const TParametryTagu& p) { return (this->*tag)(n, p); });
+            return TObsluhaTagu(
+                [this, tag](const QString& n, const TParametryTagu& p) { return (this->*tag)(n, p); });
         };
         if (seznam == QLatin1String("pozemky_kn"))
             return SeznamSablonou(QStringLiteral("sql\\LV_castB_pozemky_KN.sql"), dvakrat, TagParams,
@@ -192,8 +196,9 @@ QString TVypisLV::StrankaTag(const QString& TagName, const TParametryTagu& TagPa
         } zdrojeZE[] = {{"pozemky_ZE_PK", 4}, {"pozemky_ZE_GP", 6}, {"pozemky_ZE_EN", 3}};
         for (const auto& ze : zdrojeZE) {
             if (seznam == QLatin1String(ze.seznam))
-                return SeznamSablonou(QStringLiteral("sql\\LV_castB_pozemky_ZE.sql"), {FTelID, FTelID, ze.zdroj},
-                                      TagParams, obsluha(&TVypisLV::PozemekZETag));
+                return SeznamSablonou(QStringLiteral("sql\\LV_castB_pozemky_ZE.sql"),
+                                      {FTelID, FTelID, ze.zdroj}, TagParams,
+                                      obsluha(&TVypisLV::PozemekZETag));
         }
         // Sections C and D: the section is bound before the sheet in the parcels' text.
         for (const auto& [jmeno, sekce] : {std::pair{"omezeni", "C"}, std::pair{"jine_zapisy", "D"}}) {
@@ -214,8 +219,8 @@ QString TVypisLV::StrankaTag(const QString& TagName, const TParametryTagu& TagPa
             return SeznamSablonou(QStringLiteral("sql\\LV_castF.sql"), {FTelID}, TagParams,
                                   obsluha(&TVypisLV::BPEJTag));
         if (seznam == QLatin1String("listiny"))
-            return SeznamSablonou(QStringLiteral("sql\\LV_castE.sql"), {FTelID, FTelID, FTelID, FTelID}, TagParams,
-                                  obsluha(&TVypisLV::ListinaTag));
+            return SeznamSablonou(QStringLiteral("sql\\LV_castE.sql"), {FTelID, FTelID, FTelID, FTelID},
+                                  TagParams, obsluha(&TVypisLV::ListinaTag));
         if (seznam == QLatin1String("opsub"))
             return VypisVlastnictvi(QStringLiteral("sql\\LV_castA.sql"), {FTelID},
                                     SouborSablony(TagParams.Values(QStringLiteral("templ"))));
@@ -248,8 +253,8 @@ QString TVypisLV::PozemekKNTag(const QString& TagName, const TParametryTagu& Tag
         if (budId.isEmpty()) return HtmlText(FQuery->Text(QStringLiteral("ZpusobVyuziti")));
         const bool naListu = FISKNLV->Budovy().FindByID(budId) != nullptr;
         const TISKNBudova* budova = Budova(budId);
-        QString vysledek = TVypisBudovy::CisloBudovy(budId, budova->Vypis(),
-                                                     TISKNBudova::ZjistiIDParcely(*FISKNDB, budId));
+        QString vysledek =
+            TVypisBudovy::CisloBudovy(budId, budova->Vypis(), TISKNBudova::ZjistiIDParcely(*FISKNDB, budId));
         QString telId;
         qint64 cisloTel = 0;
         if (!naListu && TISKNBudova::ZjistiLVBudovy(*FISKNDB, budId, telId, cisloTel))
@@ -282,7 +287,8 @@ QString TVypisLV::JednotkaTag(const QString& TagName, const TParametryTagu& TagP
         const QString budId = FQuery->Text(QStringLiteral("bud_id"));
         if (const auto* b = dynamic_cast<const TISKNBudova*>(FISKNLV->Budovy().FindByID(budId)))
             return HtmlText(b->Vypis());
-        return TVypisBudovy::CisloBudovy(budId, Budova(budId)->Vypis(), TISKNBudova::ZjistiIDParcely(*FISKNDB, budId));
+        return TVypisBudovy::CisloBudovy(budId, Budova(budId)->Vypis(),
+                                         TISKNBudova::ZjistiIDParcely(*FISKNDB, budId));
     }
     if (TagName == QLatin1String("ut_podil"))
         return HtmlText(FQuery->Text(QStringLiteral("podil_citatel")) + QLatin1Char('/') +
@@ -298,7 +304,8 @@ QString TVypisLV::PozemekZETag(const QString& TagName, const TParametryTagu& Tag
         if (knId.isEmpty()) return {};
         return TISKNParcela::VypisHTML(knId, Parcela(knId)->Vypis());
     }
-    if (JePole(TagName, TagParams, "typ_parcely")) return TypParcelyZE(FQuery->Int(QStringLiteral("typ_parcely")));
+    if (JePole(TagName, TagParams, "typ_parcely"))
+        return TypParcelyZE(FQuery->Int(QStringLiteral("typ_parcely")));
     if (JeTag(TagName, "fieldvalue")) return RadekTag(TagName, TagParams);
     return {};
 }

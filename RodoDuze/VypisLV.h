@@ -32,8 +32,8 @@ private:
     std::unique_ptr<TCiselnikStringList> NactiZpoch(const TCiselnikZpochn& Ciselnik, const QString& Tabulka);
 
     QString StrankaTag(const QString& TagName, const TParametryTagu& TagParams);
-    QString SeznamSablonou(const QString& ASQLFile, const QVariantList& params, const TParametryTagu& TagParams,
-                           const TObsluhaTagu& Obsluha);
+    QString SeznamSablonou(const QString& ASQLFile, const QVariantList& params,
+                           const TParametryTagu& TagParams, const TObsluhaTagu& Obsluha);
     QString PravaSablonou(const QList<QPair<QString, QVariantList>>& Dotazy, const TParametryTagu& TagParams);
 
     QString PozemekKNTag(const QString& TagName, const TParametryTagu& TagParams);

@@ -57,7 +57,8 @@ void TWhereClause::AddCondKatuze(const QString& Sloupec, const TKatuzeList* AKat
         otazniky.append(QStringLiteral("?"));
         hodnoty.append(kod);
     }
-    AddCondAND(Sloupec + QStringLiteral(" IN (") + otazniky.join(QStringLiteral(", ")) + QLatin1Char(')'), hodnoty);
+    AddCondAND(Sloupec + QStringLiteral(" IN (") + otazniky.join(QStringLiteral(", ")) + QLatin1Char(')'),
+               hodnoty);
 }
 
 void TWhereClause::Clear()

@@ -22,8 +22,8 @@
 #include "platform/ui/Hlaseni.h"
 #include "results/ui/ExpDXF.h"
 #include "results/ui/fNahled.h"
-#include "results/ui/fParam.h"
 #include "results/ui/fParVysl.h"
+#include "results/ui/fParam.h"
 #include "results/ui/fVysledky.h"
 
 namespace {

@@ -87,7 +87,8 @@ TRODODuzeMainForm* TProhlizecISKN::DejOknoProhlizece()
     if (!FWndManager) {
         FWndManager = std::make_unique<TISKNWndManager>();
         TISKNKonfigurace& Konfigurace = FWndManager->Konfigurace();
-        if (!Konfigurace.LoadConfiguration()) NastavVychoziKonfiguraciHostitele(Konfigurace, SdilenePripojeni());
+        if (!Konfigurace.LoadConfiguration())
+            NastavVychoziKonfiguraciHostitele(Konfigurace, SdilenePripojeni());
         FWndManager->DeleteTmpFiles();
         FWndManager->CopyTmpFiles();
     }

@@ -29,9 +29,9 @@ int main(int argc, char** argv)
 
     QElapsedTimer Cas;
     Cas.start();
-    const QString Chyba = ExportujDXF(Grafika, Vypocet.OdStrany, Vypocet.DoStrany,
-                                      Slozka.filePath(QStringLiteral("Vyp.dxf")), TVrstvyDXF{},
-                                      QStringLiteral(KVZ_PROGRAM_DIR "/dxf.rsc"));
+    const QString Chyba =
+        ExportujDXF(Grafika, Vypocet.OdStrany, Vypocet.DoStrany, Slozka.filePath(QStringLiteral("Vyp.dxf")),
+                    TVrstvyDXF{}, QStringLiteral(KVZ_PROGRAM_DIR "/dxf.rsc"));
     const double Sekund = static_cast<double>(Cas.nsecsElapsed()) / 1e9;
     if (!Chyba.isEmpty()) {
         std::fprintf(stderr, "%s\n", qPrintable(Chyba));

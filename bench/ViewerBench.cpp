@@ -96,14 +96,15 @@ int main(int argc, char** argv)
 
         qsizetype delka = 0;
         const double standard = Mer(Soupis<TSoupisStandard>(sablony, db, ids), delka);
-        std::printf("standard list  %lld parcels  %.3f s  %lld characters\n", static_cast<long long>(ids.size()),
-                    standard, static_cast<long long>(delka));
+        std::printf("standard list  %lld parcels  %.3f s  %lld characters\n",
+                    static_cast<long long>(ids.size()), standard, static_cast<long long>(delka));
         const double rozsireny = Mer(Soupis<TSoupisRozsireny>(sablony, db, ids), delka);
         std::printf("extended list  %.3f s  %lld characters\n", rozsireny, static_cast<long long>(delka));
         const double plny = Mer(Soupis<TSoupisPlny>(sablony, db, ids), delka);
         std::printf("full list      %.3f s  %lld characters\n", plny, static_cast<long long>(delka));
         const double lv = Mer([&] { return TVypisLV(sablony, &db, telId).Content(); }, delka);
-        std::printf("sheet %s  %.3f s  %lld characters\n", qUtf8Printable(telId), lv, static_cast<long long>(delka));
+        std::printf("sheet %s  %.3f s  %lld characters\n", qUtf8Printable(telId), lv,
+                    static_cast<long long>(delka));
         std::printf("parcels=%lld standard_s=%.3f extended_s=%.3f full_s=%.3f lv_s=%.3f\n",
                     static_cast<long long>(ids.size()), standard, rozsireny, plny, lv);
     } catch (const EISKNChyba& e) {

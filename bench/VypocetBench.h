@@ -99,5 +99,4 @@ private:
     TTiskTabulky& m_tabulka;
 };
 
-
 } // namespace bench

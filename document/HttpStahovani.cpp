@@ -38,19 +38,19 @@ void PripojDotazNaHeslo(QNetworkAccessManager& Klient, const TProxyPripojeni& Pr
                         const TPrevzetiHeslaProxy& PrevzetiHesla)
 {
     auto Dotazano = std::make_shared<bool>(false);
-    QObject::connect(&Klient, &QNetworkAccessManager::proxyAuthenticationRequired, &Klient,
-                     [Proxy, PrevzetiHesla, Dotazano](const QNetworkProxy&, QAuthenticator* Overeni) {
-                         if (*Dotazano || Proxy.Uzivatel.isEmpty()) return;
-                         *Dotazano = true;
-                         const std::optional<QString> Heslo = platform::askPassword(
-                             QStringLiteral("Heslo pro proxy server"),
-                             QStringLiteral("Heslo uživatele %1 pro proxy server %2:")
-                                 .arg(Proxy.Uzivatel, Proxy.Server));
-                         if (!Heslo) return;
-                         Overeni->setUser(Proxy.Uzivatel);
-                         Overeni->setPassword(*Heslo);
-                         if (PrevzetiHesla) PrevzetiHesla(*Heslo);
-                     });
+    QObject::connect(
+        &Klient, &QNetworkAccessManager::proxyAuthenticationRequired, &Klient,
+        [Proxy, PrevzetiHesla, Dotazano](const QNetworkProxy&, QAuthenticator* Overeni) {
+            if (*Dotazano || Proxy.Uzivatel.isEmpty()) return;
+            *Dotazano = true;
+            const std::optional<QString> Heslo = platform::askPassword(
+                QStringLiteral("Heslo pro proxy server"),
+                QStringLiteral("Heslo uživatele %1 pro proxy server %2:").arg(Proxy.Uzivatel, Proxy.Server));
+            if (!Heslo) return;
+            Overeni->setUser(Proxy.Uzivatel);
+            Overeni->setPassword(*Heslo);
+            if (PrevzetiHesla) PrevzetiHesla(*Heslo);
+        });
 }
 
 QString VelikostPrekrocena(qint64 Max)

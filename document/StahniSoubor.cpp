@@ -10,7 +10,8 @@ TZdrojPripojeni* g_Zdroj = nullptr;
 
 void ZobrazZpravu(const QString& Text)
 {
-    platform::ask({QLatin1String(NazevProduktu), Text, platform::MessageIcon::None, platform::MessageButton::Ok});
+    platform::ask(
+        {QLatin1String(NazevProduktu), Text, platform::MessageIcon::None, platform::MessageButton::Ok});
 }
 
 } // namespace

@@ -9,8 +9,8 @@
 #include <QFileInfo>
 
 #include <charconv>
-#include <cstdio>
 #include <cmath>
+#include <cstdio>
 
 namespace {
 
@@ -36,7 +36,8 @@ QByteArray TextDXF(const QString& Text)
 {
     QString Cisty = Text;
     for (QChar& c : Cisty)
-        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator ||
+            c == QChar::ParagraphSeparator)
             c = QLatin1Char(' ');
     return platform::toAnsi(Cisty);
 }
@@ -49,7 +50,8 @@ QString TKresbaDXF::Zacni(const QString& FileName, const QString& Hlavicka)
 {
     m_tis.reset();
     QByteArray Obsah;
-    if (const QString Chyba = platform::readRegularFile(Hlavicka, MaxVelikostHlavicky, Obsah); !Chyba.isEmpty())
+    if (const QString Chyba = platform::readRegularFile(Hlavicka, MaxVelikostHlavicky, Obsah);
+        !Chyba.isEmpty())
         return nelzeVytvorit(FileName, QStringLiteral("Hlavičku DXF ") + Hlavicka +
                                            QStringLiteral(" nelze načíst: ") + Chyba);
     auto Tis = std::make_unique<platform::AtomicFile>(FileName);

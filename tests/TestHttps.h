@@ -69,7 +69,8 @@ inline Certifikaty vytvorCertifikaty()
                           QStringLiteral("-subj"), QStringLiteral("/CN=kvz test CA")},
           QStringList{QStringLiteral("req")} + ec +
               QStringList{QStringLiteral("-keyout"), QStringLiteral("srv.key"), QStringLiteral("-out"),
-                          QStringLiteral("srv.csr"), QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1")},
+                          QStringLiteral("srv.csr"), QStringLiteral("-subj"),
+                          QStringLiteral("/CN=127.0.0.1")},
           QStringList{QStringLiteral("x509"), QStringLiteral("-req"), QStringLiteral("-in"),
                       QStringLiteral("srv.csr"), QStringLiteral("-CA"), QStringLiteral("ca.pem"),
                       QStringLiteral("-CAkey"), QStringLiteral("ca.key"), QStringLiteral("-CAcreateserial"),
@@ -153,7 +154,8 @@ private:
                 ++m_pozadavky;
                 const QByteArray cesta = radek.value(1);
                 const Odpoved o = m_odpovedi.value(
-                    cesta, {"HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n", true});
+                    cesta,
+                    {"HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n", true});
                 s->write(o.data);
                 if (o.zavrit) {
                     s->flush();
@@ -173,8 +175,8 @@ private:
 class Proxy : public QObject
 {
 public:
-    Proxy(QString uzivatel, QString heslo) :
-        m_ocekavane("Basic " + (uzivatel + QLatin1Char(':') + heslo).toUtf8().toBase64())
+    Proxy(QString uzivatel, QString heslo)
+        : m_ocekavane("Basic " + (uzivatel + QLatin1Char(':') + heslo).toUtf8().toBase64())
     {
         m_server.listen(QHostAddress::LocalHost);
         connect(&m_server, &QTcpServer::newConnection, this, &Proxy::prijmi);
@@ -225,7 +227,8 @@ private:
                 });
                 connect(spojeni, &QTcpSocket::readyRead, klient,
                         [klient, spojeni] { klient->write(spojeni->readAll()); });
-                connect(spojeni, &QTcpSocket::disconnected, klient, [klient] { klient->disconnectFromHost(); });
+                connect(spojeni, &QTcpSocket::disconnected, klient,
+                        [klient] { klient->disconnectFromHost(); });
                 spojeni->connectToHost(QString::fromLatin1(kam.value(0)), kam.value(1).toUShort());
             });
             connect(klient, &QTcpSocket::disconnected, klient, &QObject::deleteLater);

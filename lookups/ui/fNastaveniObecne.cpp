@@ -87,8 +87,8 @@ TFormNastaveniObecne::TFormNastaveniObecne(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Nastavení připojení internetu"));
 
     auto* SkupinaProxy = new QGroupBox(QStringLiteral(" Nastavení proxy "), this);
-    CheckBoxProxy = Zaskrtavatko(QStringLiteral("Používat proxy server"), SkupinaProxy,
-                                 QStringLiteral("CheckBoxProxy"));
+    CheckBoxProxy =
+        Zaskrtavatko(QStringLiteral("Používat proxy server"), SkupinaProxy, QStringLiteral("CheckBoxProxy"));
     EditProxyServer = Edit(SkupinaProxy, QStringLiteral("EditProxyServer"));
     EditPort = Edit(SkupinaProxy, QStringLiteral("EditPort"));
     CheckBoxBasicAuth = Zaskrtavatko(QString(), SkupinaProxy, QStringLiteral("CheckBoxBasicAuth"));
@@ -152,9 +152,10 @@ TFormNastaveniObecne::~TFormNastaveniObecne()
 
 TNastaveniInternetu TFormNastaveniObecne::Hodnoty() const
 {
-    return {CheckBoxProxy->isChecked(), EditProxyServer->text(), EditPort->text(),
-            CheckBoxBasicAuth->isChecked(), EditUserName->text(), CheckBoxDP->isChecked(),
-            EditJmenoDP->text(), CheckBoxBrowser->isChecked()};
+    return {CheckBoxProxy->isChecked(), EditProxyServer->text(),
+            EditPort->text(),           CheckBoxBasicAuth->isChecked(),
+            EditUserName->text(),       CheckBoxDP->isChecked(),
+            EditJmenoDP->text(),        CheckBoxBrowser->isChecked()};
 }
 
 void TFormNastaveniObecne::NastavHodnoty(const TNastaveniInternetu& Hodnoty)
@@ -267,17 +268,16 @@ void TFormNastaveniObecne::TestSpojeni()
                  EditHeslo->text()};
     QBuffer Pamet;
     Pamet.open(QIODevice::WriteOnly);
-    const QString Chyba =
-        StahniDo(QUrl(CilTestu().Adresa), Pamet, Proxy, CilTestu().Parametry,
-                 [this](const QString& Heslo) { EditHeslo->setText(Heslo); });
-    const QString Text = Chyba.isEmpty()
-                             ? QStringLiteral("Nastavení proxy pracuje správně.")
-                             : QStringLiteral("Nepodařilo se navázat spojení. Nastavení proxy je pravděpodobně "
-                                              "chybné.") +
-                                   CR + CR +
-                                   QStringLiteral("Další možné důvody: počítač není připojen do Internetu, "
-                                                  "nebo testovací server neodpovídá.") +
-                                   CR + CR + QStringLiteral("Chyba: ") + Chyba;
+    const QString Chyba = StahniDo(QUrl(CilTestu().Adresa), Pamet, Proxy, CilTestu().Parametry,
+                                   [this](const QString& Heslo) { EditHeslo->setText(Heslo); });
+    const QString Text =
+        Chyba.isEmpty() ? QStringLiteral("Nastavení proxy pracuje správně.")
+                        : QStringLiteral("Nepodařilo se navázat spojení. Nastavení proxy je pravděpodobně "
+                                         "chybné.") +
+                              CR + CR +
+                              QStringLiteral("Další možné důvody: počítač není připojen do Internetu, "
+                                             "nebo testovací server neodpovídá.") +
+                              CR + CR + QStringLiteral("Chyba: ") + Chyba;
     platform::ask({QStringLiteral("Výsledek testu proxy"), Text, platform::MessageIcon::None,
                    platform::MessageButton::Ok | platform::MessageButton::Cancel});
 }

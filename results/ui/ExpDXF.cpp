@@ -27,16 +27,16 @@ const QString SekceDXF = QStringLiteral("eDXF");
 // An edit, its key in the settings and its default.
 struct TPoleDXF
 {
-    QLineEdit* TExpDXF::* Pole;
+    QLineEdit* TExpDXF::*Pole;
     const char* Klic;
     const char* Vychozi;
 };
 
 constexpr TPoleDXF PoleDXF[] = {
-    {&TExpDXF::baForm, "baForm", "7"},       {&TExpDXF::baTluste, "baTluste", "5"},
-    {&TExpDXF::baUdaje, "baUdaje", "7"},     {&TExpDXF::baNovParc, "baNovParc", "1"},
-    {&TExpDXF::vrForm, "vrForm", "1"},       {&TExpDXF::vrTluste, "vrTluste", "2"},
-    {&TExpDXF::vrUdaje, "vrUdaje", "3"},     {&TExpDXF::vrNovParc, "vrNovParc", "4"},
+    {&TExpDXF::baForm, "baForm", "7"},   {&TExpDXF::baTluste, "baTluste", "5"},
+    {&TExpDXF::baUdaje, "baUdaje", "7"}, {&TExpDXF::baNovParc, "baNovParc", "1"},
+    {&TExpDXF::vrForm, "vrForm", "1"},   {&TExpDXF::vrTluste, "vrTluste", "2"},
+    {&TExpDXF::vrUdaje, "vrUdaje", "3"}, {&TExpDXF::vrNovParc, "vrNovParc", "4"},
 };
 
 QString ZakazaneZnaky()
@@ -154,8 +154,8 @@ void TExpDXF::CtiNastaveni()
 {
     const auto Store = OtevriNastaveni(QLatin1String(KlicNastaveni));
     for (const TPoleDXF& p : PoleDXF)
-        (this->*p.Pole)->setText(
-            Store->readString(SekceDXF + m_idf, QLatin1String(p.Klic), QLatin1String(p.Vychozi)));
+        (this->*p.Pole)
+            ->setText(Store->readString(SekceDXF + m_idf, QLatin1String(p.Klic), QLatin1String(p.Vychozi)));
 }
 
 void TExpDXF::UlozNastaveni()
@@ -170,11 +170,12 @@ QLineEdit* TExpDXF::NeplatnePole() const
     for (QLineEdit* Vrstva : {vrForm, vrTluste, vrUdaje, vrNovParc}) {
         if (Vrstva == vrNovParc && vrNovParc->isHidden()) continue;
         if (!PlatnaVrstva(Vrstva->text())) {
-            ZobrazChybu(QStringLiteral("Jméno vrstvy \"") + Vrstva->text() +
-                  QStringLiteral("\" nelze použít v DXF: nesmí být prázdné ani delší než %1 znaků a nesmí "
-                                 "obsahovat řídicí znaky ani znaky ")
-                      .arg(MaxDelkaVrstvy) +
-                  ZakazaneZnaky() + QLatin1Char('.'));
+            ZobrazChybu(
+                QStringLiteral("Jméno vrstvy \"") + Vrstva->text() +
+                QStringLiteral("\" nelze použít v DXF: nesmí být prázdné ani delší než %1 znaků a nesmí "
+                               "obsahovat řídicí znaky ani znaky ")
+                    .arg(MaxDelkaVrstvy) +
+                ZakazaneZnaky() + QLatin1Char('.'));
             return Vrstva;
         }
     }
@@ -182,7 +183,7 @@ QLineEdit* TExpDXF::NeplatnePole() const
         if (Cislo == baNovParc && baNovParc->isHidden()) continue;
         if (!Barva(Cislo->text())) {
             ZobrazChybu(QStringLiteral("Barvu \"") + Cislo->text() +
-                  QStringLiteral("\" nelze použít v DXF: musí to být celé číslo od 1 do 255."));
+                        QStringLiteral("\" nelze použít v DXF: musí to být celé číslo od 1 do 255."));
             return Cislo;
         }
     }

@@ -6,8 +6,8 @@
 std::optional<QFont> DialogPisma(const QFont& Puvodni, QWidget* Rodic)
 {
     bool Ok = false;
-    const QFont Zvolene = QFontDialog::getFont(&Ok, Puvodni, Rodic, QStringLiteral("Písmo"),
-                                               QFontDialog::ScalableFonts);
+    const QFont Zvolene =
+        QFontDialog::getFont(&Ok, Puvodni, Rodic, QStringLiteral("Písmo"), QFontDialog::ScalableFonts);
     return Ok ? std::optional<QFont>(Zvolene) : std::nullopt;
 }
 

@@ -8,8 +8,7 @@ void TZPMZGrafika::PreberParam(TKresba& AKresba)
 {
     const QString Chyba = ZPMZPreberParam(AKresba, ParametryZPMZ());
     m_platneParametry = Chyba.isEmpty();
-    if (!m_platneParametry)
-        ZobrazChybu(Chyba);
+    if (!m_platneParametry) ZobrazChybu(Chyba);
 }
 
 void TZPMZGrafika::Vykresli(QPainter* ACanvas, TKresba& AKresba, bool /*KresliVykaz*/, bool /*KresliPP*/)

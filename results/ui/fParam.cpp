@@ -59,8 +59,8 @@ TfParam::TfParam(QWidget* parent) : QDialog(parent), VyberPisma(&DialogPisma)
     OkrajHorni->setText(Vychozi.OkrajHorni);
     OkrajLevy = PoleOkraje(this, "OkrajLevy");
     OkrajLevy->setText(Vychozi.OkrajLevy);
-    for (auto [Popis, Pole] : {std::pair{QStringLiteral("&Horní"), OkrajHorni},
-                               std::pair{QStringLiteral("&Levý"), OkrajLevy}}) {
+    for (auto [Popis, Pole] :
+         {std::pair{QStringLiteral("&Horní"), OkrajHorni}, std::pair{QStringLiteral("&Levý"), OkrajLevy}}) {
         auto* Radek = new QHBoxLayout;
         Radek->addWidget(Pole);
         Radek->addWidget(new QLabel(QStringLiteral("mm")));
@@ -70,7 +70,8 @@ TfParam::TfParam(QWidget* parent) : QDialog(parent), VyberPisma(&DialogPisma)
         OkrajeForm->addRow(Popisek, Radek);
     }
 
-    NetiskText = Volba(this, QStringLiteral("N&etisknout text \"S průběhem... byl seznámen ...\""), "NetiskText");
+    NetiskText =
+        Volba(this, QStringLiteral("N&etisknout text \"S průběhem... byl seznámen ...\""), "NetiskText");
     NetiskText->setChecked(Vychozi.NetiskText);
     NetiskOverovatel = Volba(this, QStringLiteral("Netisknout O&věřovatele"), "NetiskOverovatel");
     NetiskOverovatel->setChecked(Vychozi.NetiskOverovatel);
@@ -149,7 +150,8 @@ void TfParam::UkazPisma()
     UkazPismo(Button5, m_udaje, font());
     // A bold or wide font keeps room around its caption.
     for (QPushButton* b : {Button3, Button4, Button5})
-        b->setMinimumWidth(b->fontMetrics().horizontalAdvance(b->text()) + 4 * b->fontMetrics().averageCharWidth());
+        b->setMinimumWidth(b->fontMetrics().horizontalAdvance(b->text()) +
+                           4 * b->fontMetrics().averageCharWidth());
 }
 
 TParametryZPMZ TfParam::Parametry() const

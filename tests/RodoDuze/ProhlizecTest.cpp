@@ -68,7 +68,8 @@ bool CekejNaStranku(TRODODuzeMainForm& Okno, int PocetStranek)
                Okno.WebBrowser1()->url() == QUrl::fromLocalFile(Aktualni->FileName()) &&
                !Okno.WebBrowser1()->page()->isLoading() &&
                Js(Okno, QStringLiteral("document.readyState + ' ' + document.URL")).toString() ==
-                   QStringLiteral("complete ") + QUrl::fromLocalFile(Aktualni->FileName()).toString(QUrl::FullyEncoded);
+                   QStringLiteral("complete ") +
+                       QUrl::fromLocalFile(Aktualni->FileName()).toString(QUrl::FullyEncoded);
     });
 }
 
@@ -275,7 +276,10 @@ TEST_F(Prohlizec, ASecondWindowWritesItsOwnPagesAndBothListBoth)
     const ParcelaSBudovou P = NajdiParceluSBudovou();
     ZadejParcelu(Prvni, P);
     Prvni.acParcely->trigger();
-    ASSERT_TRUE(CekejNaStranku(Prvni, 1)) << Prvni.History().GetCount() << " " << Odpovedi.asked().size() << " " << (Odpovedi.asked().isEmpty() ? std::string() : Odpovedi.asked().constLast().text.toStdString()) << Prvni.WebBrowser1()->url().toString().toStdString();
+    ASSERT_TRUE(CekejNaStranku(Prvni, 1))
+        << Prvni.History().GetCount() << " " << Odpovedi.asked().size() << " "
+        << (Odpovedi.asked().isEmpty() ? std::string() : Odpovedi.asked().constLast().text.toStdString())
+        << Prvni.WebBrowser1()->url().toString().toStdString();
 
     // "Otevřít v novém okně" on the sheet link of the page.
     const QString LV = Odkaz(Prvni, QStringLiteral("lv,"));
@@ -406,7 +410,8 @@ TEST_F(Prohlizec, PrintingGivesThePageOnPaper)
     Text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), Pdf, QStringLiteral("-")});
     ASSERT_TRUE(Text.waitForFinished(30000));
     const QString Obsah = QString::fromUtf8(Text.readAllStandardOutput());
-    EXPECT_TRUE(Obsah.contains(QStringLiteral("Parcela KN"), Qt::CaseInsensitive)) << Obsah.left(500).toStdString();
+    EXPECT_TRUE(Obsah.contains(QStringLiteral("Parcela KN"), Qt::CaseInsensitive))
+        << Obsah.left(500).toStdString();
     EXPECT_TRUE(Obsah.contains(QStringLiteral("List vlastnictví"))) << Obsah.left(500).toStdString();
     EXPECT_TRUE(Odpovedi.asked().isEmpty());
 }

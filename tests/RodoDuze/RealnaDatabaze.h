@@ -56,7 +56,9 @@ protected:
     static void SetUpTestSuite()
     {
         if (!QFileInfo::exists(vfktest::SkutecnySoubor(QStringLiteral("spi_789160.vfk")))) return;
-        Importuj([](vfktest::TImportSouboru&) { return vfktest::SkutecnySoubor(QStringLiteral("spi_789160.vfk")); });
+        Importuj([](vfktest::TImportSouboru&) {
+            return vfktest::SkutecnySoubor(QStringLiteral("spi_789160.vfk"));
+        });
     }
     void SetUp() override
     {

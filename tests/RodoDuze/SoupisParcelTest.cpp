@@ -40,8 +40,7 @@ QStringList Bloky(const QString& html)
 
 using TVytvorSoupis = std::function<std::unique_ptr<TSoupisParcel>(TISKNDB*)>;
 
-template <class T>
-TVytvorSoupis Soupis()
+template <class T> TVytvorSoupis Soupis()
 {
     return [](TISKNDB* db) { return std::make_unique<T>(vfktest::SlozkaHtml(), db, nullptr); };
 }
@@ -65,8 +64,9 @@ TEST_F(SoupisParcelNaRealnychDatech, TheListsOfAllParcelsWithAndWithoutTheSummar
             vlastniku += v.value(QStringLiteral("tel_id")) == par.value(QStringLiteral("tel_id")) ? 1 : 0;
     }
     THledaniParcel hledani(db.get(), nullptr);
-    EXPECT_EQ(hledani.NajdiParcelyPodleCisla(QString(), TTypParcely::tpPKN, {}, TISKNDruhCislovani::dcStavebni),
-              parcely.size());
+    EXPECT_EQ(
+        hledani.NajdiParcelyPodleCisla(QString(), TTypParcely::tpPKN, {}, TISKNDruhCislovani::dcStavebni),
+        parcely.size());
     const QStringList ids = hledani.IDParcel();
 
     const struct
@@ -96,9 +96,10 @@ TEST_F(SoupisParcelNaRealnychDatech, TheListsOfAllParcelsWithAndWithoutTheSummar
         EXPECT_EQ(html.contains(QStringLiteral("<tr><th>Počet parcel</th><td class=\"cislo\">%1</td></tr>")
                                     .arg(parcely.size())),
                   p.souhrn);
-        EXPECT_EQ(html.contains(QStringLiteral("<tr><th>Celková výměra [m²]</th><td class=\"cislo\">%1</td></tr>")
-                                    .arg(vymera)),
-                  p.souhrn);
+        EXPECT_EQ(
+            html.contains(QStringLiteral("<tr><th>Celková výměra [m²]</th><td class=\"cislo\">%1</td></tr>")
+                              .arg(vymera)),
+            p.souhrn);
         EXPECT_EQ(Vyskyty(html, QStringLiteral("VypisOPSUB2(")), p.vlastniku);
         // The one cadastral area of the file is headed once.
         EXPECT_EQ(Vyskyty(html, QStringLiteral("Katastrální území Saladín (789160), obec")), p.bloky ? 0 : 1);
@@ -128,9 +129,11 @@ TEST_F(SoupisParcelNaRealnychDatech, TheParcelPageWithAndWithoutRights)
         EXPECT_EQ(stranka.NazevVypisu(), QStringLiteral("KN 368"));
         EXPECT_FALSE(html.contains(QStringLiteral("Počet parcel")));
         EXPECT_TRUE(html.contains(QStringLiteral("<h1 id=\"parcela0\">")));
-        EXPECT_TRUE(html.contains(QStringLiteral("<th>List vlastnictví</th><td><a href=\"lv,775383306\">149</a></td>")));
+        EXPECT_TRUE(html.contains(
+            QStringLiteral("<th>List vlastnictví</th><td><a href=\"lv,775383306\">149</a></td>")));
         for (const char* pravo : {"Zástavní právo zákonné", "Předkupní právo", "Omezení dispozičních práv"})
-            EXPECT_EQ(html.contains(QStringLiteral("<b>%1</b>").arg(QString::fromUtf8(pravo))), prava) << pravo;
+            EXPECT_EQ(html.contains(QStringLiteral("<b>%1</b>").arg(QString::fromUtf8(pravo))), prava)
+                << pravo;
         EXPECT_FALSE(html.contains(QStringLiteral("<#")));
     }
     TSoupisStandard prazdny(vfktest::SlozkaHtml(), db.get(), nullptr);
@@ -170,27 +173,106 @@ TEST_F(SoupisParcelMalaDatabaze, SearchesByNumber)
         TISKNDruhCislovani druh;
         QStringList ids;
     } pripady[] = {
-        {"KN without subdivision", "10", TTypParcely::tpPKN, {}, 0, false, false, false,
-         TISKNDruhCislovani::dcStavebni, {QStringLiteral("11"), QStringLiteral("12")}},
-        {"land numbering", "10", TTypParcely::tpPKN, {}, 0, true, false, false, TISKNDruhCislovani::dcPozemkova,
+        {"KN without subdivision",
+         "10",
+         TTypParcely::tpPKN,
+         {},
+         0,
+         false,
+         false,
+         false,
+         TISKNDruhCislovani::dcStavebni,
+         {QStringLiteral("11"), QStringLiteral("12")}},
+        {"land numbering",
+         "10",
+         TTypParcely::tpPKN,
+         {},
+         0,
+         true,
+         false,
+         false,
+         TISKNDruhCislovani::dcPozemkova,
          {QStringLiteral("12")}},
-        {"every subdivision, ordered by area", "10", TTypParcely::tpPKN, {}, 0, false, true, false,
-         TISKNDruhCislovani::dcStavebni, {QStringLiteral("11"), QStringLiteral("12"), QStringLiteral("13")}},
-        {"one area", "10", TTypParcely::tpPKN, {}, 200, false, true, false, TISKNDruhCislovani::dcStavebni,
+        {"every subdivision, ordered by area",
+         "10",
+         TTypParcely::tpPKN,
+         {},
+         0,
+         false,
+         true,
+         false,
+         TISKNDruhCislovani::dcStavebni,
+         {QStringLiteral("11"), QStringLiteral("12"), QStringLiteral("13")}},
+        {"one area",
+         "10",
+         TTypParcely::tpPKN,
+         {},
+         200,
+         false,
+         true,
+         false,
+         TISKNDruhCislovani::dcStavebni,
          {QStringLiteral("13")}},
-        {"subdivision", "10/2", TTypParcely::tpPKN, {}, 0, false, false, false, TISKNDruhCislovani::dcStavebni,
+        {"subdivision",
+         "10/2",
+         TTypParcely::tpPKN,
+         {},
+         0,
+         false,
+         false,
+         false,
+         TISKNDruhCislovani::dcStavebni,
          {QStringLiteral("13")}},
-        {"ZE from PK", "10", TTypParcely::tpPZE, TZdrojZE::tpPZE_PK, 0, false, false, false,
-         TISKNDruhCislovani::dcStavebni, {QStringLiteral("14")}},
-        {"ZE from EN, PK and GP", "", TTypParcely::tpPZE,
-         TZdrojZE::tpPZE_EN | TZdrojZE::tpPZE_PK | TZdrojZE::tpPZE_GP, 0, false, false, false,
-         TISKNDruhCislovani::dcStavebni, {QStringLiteral("15"), QStringLiteral("14")}},
-        {"ZE from EN", "", TTypParcely::tpPZE, TZdrojZE::tpPZE_EN, 0, false, false, false,
-         TISKNDruhCislovani::dcStavebni, {QStringLiteral("15")}},
-        {"KN and ZE alike", "10", TTypParcely::tpPKN, {}, 0, false, false, true, TISKNDruhCislovani::dcStavebni,
+        {"ZE from PK",
+         "10",
+         TTypParcely::tpPZE,
+         TZdrojZE::tpPZE_PK,
+         0,
+         false,
+         false,
+         false,
+         TISKNDruhCislovani::dcStavebni,
+         {QStringLiteral("14")}},
+        {"ZE from EN, PK and GP",
+         "",
+         TTypParcely::tpPZE,
+         TZdrojZE::tpPZE_EN | TZdrojZE::tpPZE_PK | TZdrojZE::tpPZE_GP,
+         0,
+         false,
+         false,
+         false,
+         TISKNDruhCislovani::dcStavebni,
+         {QStringLiteral("15"), QStringLiteral("14")}},
+        {"ZE from EN",
+         "",
+         TTypParcely::tpPZE,
+         TZdrojZE::tpPZE_EN,
+         0,
+         false,
+         false,
+         false,
+         TISKNDruhCislovani::dcStavebni,
+         {QStringLiteral("15")}},
+        {"KN and ZE alike",
+         "10",
+         TTypParcely::tpPKN,
+         {},
+         0,
+         false,
+         false,
+         true,
+         TISKNDruhCislovani::dcStavebni,
          {QStringLiteral("11"), QStringLiteral("12"), QStringLiteral("14")}},
-        {"historical parcels are not found", "20", TTypParcely::tpPKN, {}, 0, false, false, false,
-         TISKNDruhCislovani::dcStavebni, {}},
+        {"historical parcels are not found",
+         "20",
+         TTypParcely::tpPKN,
+         {},
+         0,
+         false,
+         false,
+         false,
+         TISKNDruhCislovani::dcStavebni,
+         {}},
     };
     for (const auto& p : pripady) {
         SCOPED_TRACE(p.popis);
@@ -200,7 +282,8 @@ TEST_F(SoupisParcelMalaDatabaze, SearchesByNumber)
         hledani.RozlisovatStavebni = p.stavebni;
         hledani.VsechnaPoddeleni = p.vsechnaPoddeleni;
         hledani.IgnorovatEvidenci = p.ignorovat;
-        EXPECT_EQ(hledani.NajdiParcelyPodleCisla(QString::fromLatin1(p.cislo), p.typ, p.zdroje, p.druh), p.ids.size());
+        EXPECT_EQ(hledani.NajdiParcelyPodleCisla(QString::fromLatin1(p.cislo), p.typ, p.zdroje, p.druh),
+                  p.ids.size());
         EXPECT_EQ(hledani.IDParcel(), p.ids);
     }
     THledaniParcel hledani(db.get(), &katuze);
@@ -226,13 +309,16 @@ TEST_F(SoupisParcelMalaDatabaze, ATypedListKeepsTheLinesThatFoundNothing)
     THledaniParcel hledani(db.get(), &katuze);
     // "99" does not exist, the second "10" finds only parcels already listed, "20" only a
     // historical one: each is reported, and the search goes on.
-    hledani.NajdiParcelyPodleTextu({QStringLiteral("10"), QString(), QStringLiteral("  "), QStringLiteral(" 99 "),
-                                    QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("10/2")});
-    EXPECT_EQ(hledani.IDParcel(),
-              (QStringList{QStringLiteral("11"), QStringLiteral("12"), QStringLiteral("14"), QStringLiteral("13")}));
+    hledani.NajdiParcelyPodleTextu({QStringLiteral("10"), QString(), QStringLiteral("  "),
+                                    QStringLiteral(" 99 "), QStringLiteral("10"), QStringLiteral("20"),
+                                    QStringLiteral("10/2")});
+    EXPECT_EQ(hledani.IDParcel(), (QStringList{QStringLiteral("11"), QStringLiteral("12"),
+                                               QStringLiteral("14"), QStringLiteral("13")}));
     EXPECT_EQ(hledani.SeznamNenalezenychParcel(),
               (QStringList{QStringLiteral("99"), QStringLiteral("10"), QStringLiteral("20")}));
-    EXPECT_EQ(Chyba([&] { hledani.NajdiParcelyPodleTextu({QStringLiteral("10"), QStringLiteral("1a")}); }),
+    EXPECT_EQ(Chyba([&] {
+                  hledani.NajdiParcelyPodleTextu({QStringLiteral("10"), QStringLiteral("1a")});
+              }),
               QStringLiteral("CHYBA: nepodařilo se analyzovat parcelní číslo"));
     EXPECT_EQ(hledani.SeznamNenalezenychParcel().size(), 3);
 }
@@ -254,10 +340,12 @@ TEST_F(SoupisParcelMalaDatabaze, ZEParcelsByTheirKNParcel)
     EXPECT_TRUE(html.contains(QStringLiteral("title=\"Sestavit informace o parcele\">PK 10</a>")));
     EXPECT_TRUE(html.contains(QStringLiteral("title=\"Sestavit informace o parcele\">EN 11</a>")));
     EXPECT_EQ(Vyskyty(html, QStringLiteral("<td><a href=\"lv,1002\">8</a></td>")), 2);
-    EXPECT_EQ(Vyskyty(html, QStringLiteral("<h3>Katastrální území Dolní &amp; &lt;Ves&gt; (100), obec Obec &amp; "
-                                           "&lt;spol&gt;, okres Prachatice</h3>")),
-              1);
-    EXPECT_TRUE(html.contains(QStringLiteral("<tr><th>Celková výměra [m²]</th><td class=\"cislo\">120</td></tr>")));
+    EXPECT_EQ(
+        Vyskyty(html, QStringLiteral("<h3>Katastrální území Dolní &amp; &lt;Ves&gt; (100), obec Obec &amp; "
+                                     "&lt;spol&gt;, okres Prachatice</h3>")),
+        1);
+    EXPECT_TRUE(
+        html.contains(QStringLiteral("<tr><th>Celková výměra [m²]</th><td class=\"cislo\">120</td></tr>")));
     EXPECT_EQ(soupis.NazevVypisu(), QStringLiteral("PK 10..."));
 }
 
@@ -267,8 +355,10 @@ TEST_F(SoupisParcelMalaDatabaze, AreaHeadingsOncePerRunOfOneArea)
     soupis.NastavIDParcelProVypis({QStringLiteral("11"), QStringLiteral("12"), QStringLiteral("13")});
     const QString html = soupis.Content();
     EXPECT_EQ(Vyskyty(html, QStringLiteral("<h3>Katastrální území ")), 2);
-    EXPECT_LT(html.indexOf(QStringLiteral("Dolní &amp;")), html.indexOf(QStringLiteral("<h3>Katastrální území Horní")));
+    EXPECT_LT(html.indexOf(QStringLiteral("Dolní &amp;")),
+              html.indexOf(QStringLiteral("<h3>Katastrální území Horní")));
     EXPECT_TRUE(html.contains(QStringLiteral("<tr><th>Počet parcel</th><td class=\"cislo\">3</td></tr>")));
-    EXPECT_TRUE(html.contains(QStringLiteral("<tr><th>Celková výměra [m²]</th><td class=\"cislo\">920</td></tr>")));
+    EXPECT_TRUE(
+        html.contains(QStringLiteral("<tr><th>Celková výměra [m²]</th><td class=\"cislo\">920</td></tr>")));
     EXPECT_EQ(soupis.PIDs().Count(), 3);
 }

@@ -11,8 +11,8 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QList>
-#include <QStringList>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <zip.h>

@@ -42,7 +42,8 @@ int Radku(const QString& cast)
 // The designation of a parcel from its data line, as the listings write it.
 QString Oznaceni(const QHash<QString, QString>& par)
 {
-    QString text = par.value(QStringLiteral("par_type")) == QLatin1String("PKN") ? QStringLiteral("KN") : QString();
+    QString text =
+        par.value(QStringLiteral("par_type")) == QLatin1String("PKN") ? QStringLiteral("KN") : QString();
     text += par.value(QStringLiteral("druh_cislovani_par")) == QLatin1String("1") ? QStringLiteral(" st.")
                                                                                   : QStringLiteral(" ");
     text += par.value(QStringLiteral("kmenove_cislo_par"));
@@ -53,7 +54,8 @@ QString Oznaceni(const QHash<QString, QString>& par)
     return text;
 }
 
-QList<QHash<QString, QString>> Radky(const QByteArray& blok, const std::function<bool(const QHash<QString, QString>&)>& vyber)
+QList<QHash<QString, QString>> Radky(const QByteArray& blok,
+                                     const std::function<bool(const QHash<QString, QString>&)>& vyber)
 {
     QList<QHash<QString, QString>> vybrane;
     for (const auto& r : vfktest::DataBloku(SpiSoubor(), blok)) {
@@ -123,9 +125,9 @@ TEST_F(VypisLVNaRealnychDatech, EverySheetsExtractShowsItsOwnersParcelsBuildings
         const QString f = Cast(html, QStringLiteral("<h2>F "));
         EXPECT_EQ(Radku(f), bpej.size());
         for (const auto& r : bpej)
-            EXPECT_TRUE(f.contains(QStringLiteral("<tr><td>%1</td><td>%2</td><td class=\"cislo\">%3</td></tr>")
-                                       .arg(oznaceni.value(Pole(r, "par_id")), Pole(r, "bpej_kod"),
-                                            Pole(r, "vymera"))));
+            EXPECT_TRUE(f.contains(
+                QStringLiteral("<tr><td>%1</td><td>%2</td><td class=\"cislo\">%3</td></tr>")
+                    .arg(oznaceni.value(Pole(r, "par_id")), Pole(r, "bpej_kod"), Pole(r, "vymera"))));
 
         // PIDs: the sheet's parcels followed by its buildings.
         ASSERT_EQ(vypis.PIDs().Count(), parcely.size() + budovy.size());
@@ -141,7 +143,8 @@ TEST_F(VypisLVNaRealnychDatech, RestrictionsOtherEntriesAndDocumentsOfSheets)
     {
         const char* id;
         int c, d, e;
-    } listy[] = {{"775383306", 5, 2, 2}, {"683787306", 4, 4, 1}, {"683781306", 0, 0, 4}, {"683780306", 1, 0, 1}};
+    } listy[] = {
+        {"775383306", 5, 2, 2}, {"683787306", 4, 4, 1}, {"683781306", 0, 0, 4}, {"683780306", 1, 0, 1}};
     for (const auto& l : listy) {
         const QString html = TVypisLV(vfktest::SlozkaHtml(), db.get(), QString::fromLatin1(l.id)).Content();
         EXPECT_EQ(Radku(Cast(html, QStringLiteral("<h2>C "))), l.c) << l.id;
@@ -153,8 +156,10 @@ TEST_F(VypisLVNaRealnychDatech, RestrictionsOtherEntriesAndDocumentsOfSheets)
         EXPECT_EQ(Vyskyty(e, QStringLiteral("-306</td></tr>")), l.e) << l.id;
     }
     const QString html = TVypisLV(vfktest::SlozkaHtml(), db.get(), QStringLiteral("775383306")).Content();
-    EXPECT_TRUE(Cast(html, QStringLiteral("<h2>C ")).contains(QStringLiteral("<b>Zástavní právo zákonné</b>")));
-    EXPECT_TRUE(Cast(html, QStringLiteral("<h2>D ")).contains(QStringLiteral("<b>Omezení dispozičních práv</b>")));
+    EXPECT_TRUE(
+        Cast(html, QStringLiteral("<h2>C ")).contains(QStringLiteral("<b>Zástavní právo zákonné</b>")));
+    EXPECT_TRUE(
+        Cast(html, QStringLiteral("<h2>D ")).contains(QStringLiteral("<b>Omezení dispozičních práv</b>")));
 }
 
 TEST_F(VypisLVNaRealnychDatech, BuildingPagesOfTheFile)
@@ -185,7 +190,8 @@ TEST_F(VypisLVNaRealnychDatech, BuildingPagesOfTheFile)
         EXPECT_TRUE(naParcele);
         EXPECT_TRUE(html.contains(QStringLiteral("<th>List vlastnictví</th><td><a href=\"lv,%1\">%2</a></td>")
                                       .arg(Pole(bud, "tel_id"), cislaLV.value(Pole(bud, "tel_id")))));
-        const auto vlastnici = Radky("VLA", [&](const auto& r) { return Pole(r, "tel_id") == Pole(bud, "tel_id"); });
+        const auto vlastnici =
+            Radky("VLA", [&](const auto& r) { return Pole(r, "tel_id") == Pole(bud, "tel_id"); });
         EXPECT_EQ(Vyskyty(html, QStringLiteral("VypisOPSUB2(")), vlastnici.size());
         EXPECT_FALSE(html.contains(QStringLiteral("<#")));
     }
@@ -199,7 +205,8 @@ TEST_F(VypisLVNaRealnychDatech, SheetSearches)
     // The sheets of the subject with company number 1, from the OPSUB and VLA lines.
     QSet<QString> listySubjektu;
     for (const auto& o : Radky("OPSUB", [](const auto& r) { return Pole(r, "ico") == QLatin1String("1"); }))
-        for (const auto& v : Radky("VLA", [&](const auto& r) { return Pole(r, "opsub_id") == Pole(o, "id"); }))
+        for (const auto& v :
+             Radky("VLA", [&](const auto& r) { return Pole(r, "opsub_id") == Pole(o, "id"); }))
             listySubjektu.insert(Pole(v, "tel_id"));
     ASSERT_EQ(listySubjektu.size(), 4);
     const QString sl = vfktest::SlozkaHtml();
@@ -210,16 +217,21 @@ TEST_F(VypisLVNaRealnychDatech, SheetSearches)
         int pocet;
         const char* vypis; // the sheet whose extract a single match gives
     } pripady[] = {
-        {"number 149", [&] { return std::make_unique<TSeznamLV_Cislem>(sl, db.get(), &katuze, 149); }, 1, "149"},
-        {"every number", [&] { return std::make_unique<TSeznamLV_Cislem>(sl, db.get(), &katuze, -1); }, 19, nullptr},
-        {"no such number", [&] { return std::make_unique<TSeznamLV_Cislem>(sl, db.get(), &katuze, 777); }, 0, nullptr},
+        {"number 149", [&] { return std::make_unique<TSeznamLV_Cislem>(sl, db.get(), &katuze, 149); }, 1,
+         "149"},
+        {"every number", [&] { return std::make_unique<TSeznamLV_Cislem>(sl, db.get(), &katuze, -1); }, 19,
+         nullptr},
+        {"no such number", [&] { return std::make_unique<TSeznamLV_Cislem>(sl, db.get(), &katuze, 777); }, 0,
+         nullptr},
         {"house number 5",
          [&] { return std::make_unique<TSeznamLV_CislemPopisnym>(sl, db.get(), &katuze, 5); }, 1, "154"},
         {"house number 99",
          [&] { return std::make_unique<TSeznamLV_CislemPopisnym>(sl, db.get(), &katuze, 99); }, 0, nullptr},
         {"parcel 328",
-         [&] { return std::make_unique<TSeznamLV_Parcelou>(sl, db.get(), &katuze, 328, -1, false, false, false); }, 1,
-         "44"},
+         [&] {
+             return std::make_unique<TSeznamLV_Parcelou>(sl, db.get(), &katuze, 328, -1, false, false, false);
+         },
+         1, "44"},
         {"company number of one sheet",
          [&] {
              return std::make_unique<TSeznamLV_Nazvem>(sl, db.get(), &katuze, QString(), QString(), QString(),
@@ -240,7 +252,8 @@ TEST_F(VypisLVNaRealnychDatech, SheetSearches)
         const QString html = hledani->Content();
         EXPECT_FALSE(html.contains(QStringLiteral("<#")));
         if (p.vypis) {
-            EXPECT_TRUE(html.contains(QStringLiteral("<h1>Výpis z listu vlastnictví č. %1</h1>").arg(QLatin1String(p.vypis))));
+            EXPECT_TRUE(html.contains(
+                QStringLiteral("<h1>Výpis z listu vlastnictví č. %1</h1>").arg(QLatin1String(p.vypis))));
             EXPECT_EQ(hledani->NazevVypisu(), QLatin1String(p.vypis));
             EXPECT_GT(hledani->PIDs().Count(), 0);
             continue;
@@ -248,7 +261,8 @@ TEST_F(VypisLVNaRealnychDatech, SheetSearches)
         // The list: one link per sheet, one heading for the one cadastral area of the file.
         EXPECT_TRUE(html.contains(QStringLiteral("gfx/vypis.js")));
         EXPECT_EQ(Vyskyty(html, QStringLiteral("<a href=\"lv,")), p.pocet);
-        EXPECT_EQ(Vyskyty(html, QStringLiteral("<h3>Katastrální území Saladín (789160), obec")), p.pocet > 0 ? 1 : 0);
+        EXPECT_EQ(Vyskyty(html, QStringLiteral("<h3>Katastrální území Saladín (789160), obec")),
+                  p.pocet > 0 ? 1 : 0);
     }
 }
 
@@ -261,14 +275,15 @@ TEST_F(VypisLVNaRealnychDatech, InformationPageCountsTheFilesDataLines)
     {
         const char* nadpis;
         const char* blok;
-    } pocty[] = {{"Parcel", "par"},    {"Budov", "bud"},  {"Jednotek", "jed"},
-                 {"Listů vlastnictví", "tel"}, {"Řízení", "rizeni"}, {"Listin", "listin"}};
+    } pocty[] = {{"Parcel", "par"},    {"Budov", "bud"},    {"Jednotek", "jed"}, {"Listů vlastnictví", "tel"},
+                 {"Řízení", "rizeni"}, {"Listin", "listin"}};
     for (const auto& p : pocty)
         EXPECT_TRUE(html.contains(QStringLiteral("<tr><th>%1</th><td class=\"cislo\">%2</td></tr>")
                                       .arg(QString::fromUtf8(p.nadpis))
                                       .arg(radky.value(QLatin1String(p.blok)))))
             << p.nadpis;
-    EXPECT_TRUE(html.contains(QStringLiteral("<tr><th>Databáze</th><td>%1</td></tr>").arg(s_spojeni->path())));
+    EXPECT_TRUE(
+        html.contains(QStringLiteral("<tr><th>Databáze</th><td>%1</td></tr>").arg(s_spojeni->path())));
     EXPECT_FALSE(html.contains(QStringLiteral("<#")));
 
     TDBInfo jine(vfktest::SlozkaHtml(), db.get());
@@ -294,51 +309,78 @@ TEST_F(SeznamLVMalaDatabaze, SearchesGiveTheExtractOrAListWithAHeadingPerArea)
         QStringList listy; // the sheets of the list's rows
         int nadpisu;       // -1: the extract
     } pripady[] = {
-        {"surname only, normalised", 0,
+        {"surname only, normalised",
+         0,
          [&](const TKatuzeList* k) {
-             return std::make_unique<TSeznamLV_Nazvem>(sl, db.get(), k, QString(), QStringLiteral("novák%"), QString(),
-                                                       QString(), 0, true);
-         },
-         3, {QStringLiteral("1001"), QStringLiteral("1002"), QStringLiteral("2001")}, 2},
-        {"surname as typed", 0,
-         [&](const TKatuzeList* k) {
-             return std::make_unique<TSeznamLV_Nazvem>(sl, db.get(), k, QString(), QStringLiteral("Novák%"), QString(),
-                                                       QString(), 0, false);
-         },
-         3, {QStringLiteral("1001"), QStringLiteral("1002"), QStringLiteral("2001")}, 2},
-        {"surname and first name", 0,
-         [&](const TKatuzeList* k) {
-             return std::make_unique<TSeznamLV_Nazvem>(sl, db.get(), k, QStringLiteral("Petr"), QStringLiteral("dvo%"),
+             return std::make_unique<TSeznamLV_Nazvem>(sl, db.get(), k, QString(), QStringLiteral("novák%"),
                                                        QString(), QString(), 0, true);
          },
-         1, {}, -1},
-        {"birth number in one area", 200,
+         3,
+         {QStringLiteral("1001"), QStringLiteral("1002"), QStringLiteral("2001")},
+         2},
+        {"surname as typed",
+         0,
+         [&](const TKatuzeList* k) {
+             return std::make_unique<TSeznamLV_Nazvem>(sl, db.get(), k, QString(), QStringLiteral("Novák%"),
+                                                       QString(), QString(), 0, false);
+         },
+         3,
+         {QStringLiteral("1001"), QStringLiteral("1002"), QStringLiteral("2001")},
+         2},
+        {"surname and first name",
+         0,
+         [&](const TKatuzeList* k) {
+             return std::make_unique<TSeznamLV_Nazvem>(sl, db.get(), k, QStringLiteral("Petr"),
+                                                       QStringLiteral("dvo%"), QString(), QString(), 0, true);
+         },
+         1,
+         {},
+         -1},
+        {"birth number in one area",
+         200,
          [&](const TKatuzeList* k) {
              return std::make_unique<TSeznamLV_Nazvem>(sl, db.get(), k, QString(), QString(),
                                                        QStringLiteral("7055121234"), QString(), 0, true);
          },
-         1, {}, -1},
-        {"building-plot mark finds both numberings", 0,
+         1,
+         {},
+         -1},
+        {"building-plot mark finds both numberings",
+         0,
          [&](const TKatuzeList* k) {
              return std::make_unique<TSeznamLV_Parcelou>(sl, db.get(), k, 10, -1, true, false, false);
          },
-         2, {QStringLiteral("1001"), QStringLiteral("1002"), QStringLiteral("1002")}, 1},
-        {"PK mark", 0,
+         2,
+         {QStringLiteral("1001"), QStringLiteral("1002"), QStringLiteral("1002")},
+         1},
+        {"PK mark",
+         0,
          [&](const TKatuzeList* k) {
              return std::make_unique<TSeznamLV_Parcelou>(sl, db.get(), k, 10, -1, false, true, false);
          },
-         1, {}, -1},
-        {"subdivision", 0,
+         1,
+         {},
+         -1},
+        {"subdivision",
+         0,
          [&](const TKatuzeList* k) {
              return std::make_unique<TSeznamLV_Parcelou>(sl, db.get(), k, 10, 2, false, false, false);
          },
-         1, {}, -1},
-        {"number in two areas", 0,
+         1,
+         {},
+         -1},
+        {"number in two areas",
+         0,
          [&](const TKatuzeList* k) { return std::make_unique<TSeznamLV_Cislem>(sl, db.get(), k, 7); },
-         2, {QStringLiteral("1001"), QStringLiteral("2001")}, 2},
-        {"number in one area", 100,
+         2,
+         {QStringLiteral("1001"), QStringLiteral("2001")},
+         2},
+        {"number in one area",
+         100,
          [&](const TKatuzeList* k) { return std::make_unique<TSeznamLV_Cislem>(sl, db.get(), k, 7); },
-         1, {}, -1},
+         1,
+         {},
+         -1},
     };
     for (const auto& p : pripady) {
         SCOPED_TRACE(p.popis);
@@ -372,8 +414,9 @@ TEST_F(SeznamLVMalaDatabaze, NamesFromTheDatabaseAreEscaped)
     const QString seznam = TSeznamLV_Nazvem(vfktest::SlozkaHtml(), db.get(), &katuze, QString(),
                                             QStringLiteral("NOVAK%"), QString(), QString(), 0, true)
                                .Content();
-    EXPECT_TRUE(seznam.contains(QStringLiteral("<h3>Katastrální území Dolní &amp; &lt;Ves&gt; (100), obec Obec &amp; "
-                                               "&lt;spol&gt;</h3>")));
+    EXPECT_TRUE(
+        seznam.contains(QStringLiteral("<h3>Katastrální území Dolní &amp; &lt;Ves&gt; (100), obec Obec &amp; "
+                                       "&lt;spol&gt;</h3>")));
     EXPECT_TRUE(seznam.contains(QStringLiteral("\"NAZEV\": \"Novák \\u0026 \\u003Csyn\\u003E\"")));
     EXPECT_FALSE(seznam.contains(QStringLiteral("<Ves>")));
     EXPECT_FALSE(seznam.contains(QStringLiteral("<syn>")));
@@ -383,7 +426,8 @@ TEST_F(SeznamLVMalaDatabaze, NamesFromTheDatabaseAreEscaped)
     EXPECT_TRUE(vypis.contains(QStringLiteral("<td>Dolní &amp; &lt;Ves&gt; (100)</td>")));
     EXPECT_TRUE(vypis.contains(QStringLiteral("<td>Obec &amp; &lt;spol&gt; (1)</td>")));
     // Two owners with half shares each.
-    EXPECT_EQ(Vyskyty(Cast(vypis, QStringLiteral("<h2>A ")), QStringLiteral("<td class=\"cislo\">1/2</td>")), 2);
+    EXPECT_EQ(Vyskyty(Cast(vypis, QStringLiteral("<h2>A ")), QStringLiteral("<td class=\"cislo\">1/2</td>")),
+              2);
     // The historical parcel is not on the sheet.
     EXPECT_EQ(Radku(Cast(vypis, QStringLiteral("<h2>B ")).section(QStringLiteral("<h3>"), 1, 1)), 1);
 }
@@ -396,7 +440,8 @@ TEST_F(SeznamLVMalaDatabaze, ZEParcelsOfASheetNameTheirKNParcel)
     const QString en = b.section(QStringLiteral("<h3>"), 4, 4);
     EXPECT_EQ(Radku(pk), 1);
     EXPECT_TRUE(pk.contains(QStringLiteral("<tr><td>PK 10</td><td class=\"cislo\">80</td>")));
-    EXPECT_TRUE(pk.contains(QStringLiteral("<a href=\"parcela,12\" title=\"Sestavit informace o parcele\">KN 10</a>")));
+    EXPECT_TRUE(pk.contains(
+        QStringLiteral("<a href=\"parcela,12\" title=\"Sestavit informace o parcele\">KN 10</a>")));
     EXPECT_EQ(Radku(en), 1);
     EXPECT_TRUE(en.contains(QStringLiteral("<tr><td>EN 11</td>")));
     EXPECT_EQ(Radku(b.section(QStringLiteral("<h3>"), 3, 3)), 0);
@@ -404,9 +449,11 @@ TEST_F(SeznamLVMalaDatabaze, ZEParcelsOfASheetNameTheirKNParcel)
 
 TEST(VypisLV, LinksToSheetsAndBuildings)
 {
-    EXPECT_EQ(TVypisLV::CisloTel(QStringLiteral("683769306"), 3), QStringLiteral("<a href=\"lv,683769306\">3</a>"));
+    EXPECT_EQ(TVypisLV::CisloTel(QStringLiteral("683769306"), 3),
+              QStringLiteral("<a href=\"lv,683769306\">3</a>"));
     EXPECT_EQ(TVypisLV::CisloTel(QStringLiteral("683769306"), 3, false), QStringLiteral("3"));
-    EXPECT_EQ(TVypisBudovy::CisloBudovy(QStringLiteral("21"), QStringLiteral("Saladín č.p.5"), QStringLiteral("11")),
+    EXPECT_EQ(TVypisBudovy::CisloBudovy(QStringLiteral("21"), QStringLiteral("Saladín č.p.5"),
+                                        QStringLiteral("11")),
               QStringLiteral("<a href=\"budova,21,11\">Saladín č.p.5</a>"));
     EXPECT_EQ(TVypisBudovy::CisloBudovy(QStringLiteral("21"), QStringLiteral("A & <B>"), QString()),
               QStringLiteral("<a href=\"budova,21\">A &amp; &lt;B&gt;</a>"));

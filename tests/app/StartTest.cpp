@@ -129,14 +129,16 @@ TEST(Formulare, TheProgramCreatesItsMainWindowAndFreesItLast)
     {
         TFormulareAplikace formulare;
         formulare.Vytvor(PoradiFormularu());
-        EXPECT_EQ(
-            formulare.Vytvorene(),
-            QStringList({"TMainForm",    "TNastavPRG",   "TFormNastaveniObecne", "TInfOkno",      "TOdchyl",
-                         "TParVysl",     "TDataModule1", "TVysledky",            "TVstData",      "TedPuvParc",
-                         "TedNovParc",   "TedSouParc",   "TedDilParc",           "TedPozParc",    "TedDilPozParc",
-                         "TedNabyvatel", "TNahled",      "TPametTextu",          "TfParam",       "THlaseni",
-                         "TOprTXT",      "TTypStavby",   "TDruhy",               "TExpDXF",       "TAboutBox",
-                         "TNastavZobrazeni"}));
+        EXPECT_EQ(formulare.Vytvorene(),
+                  QStringList({"TMainForm",    "TNastavPRG",      "TFormNastaveniObecne",
+                               "TInfOkno",     "TOdchyl",         "TParVysl",
+                               "TDataModule1", "TVysledky",       "TVstData",
+                               "TedPuvParc",   "TedNovParc",      "TedSouParc",
+                               "TedDilParc",   "TedPozParc",      "TedDilPozParc",
+                               "TedNabyvatel", "TNahled",         "TPametTextu",
+                               "TfParam",      "THlaseni",        "TOprTXT",
+                               "TTypStavby",   "TDruhy",          "TExpDXF",
+                               "TAboutBox",    "TNastavZobrazeni"}));
         ASSERT_NE(MainForm, nullptr);
         EXPECT_NE(GlobSoubor, nullptr);
         // The busy box is the program's own window, which the logic reaches through its interface.

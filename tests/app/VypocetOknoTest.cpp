@@ -575,12 +575,13 @@ TEST_F(VypocetOkno, TheThreeTablesExportToDXFDrawingsThatTwoReadersRead)
         for (int strana = 1; strana <= stran; ++strana) {
             // Vyp1.dxf, Vyp2.dxf… for more pages, else the name itself.
             const QString soubor = JmenoStranyDXF(navrh, strana, stran);
-            EXPECT_EQ(QFileInfo(soubor).fileName(), stran == 1 ? QLatin1String(p.Idf) + QStringLiteral(".dxf")
-                                                               : QLatin1String(p.Idf) + QString::number(strana) +
-                                                                     QStringLiteral(".dxf"));
+            EXPECT_EQ(QFileInfo(soubor).fileName(),
+                      stran == 1 ? QLatin1String(p.Idf) + QStringLiteral(".dxf")
+                                 : QLatin1String(p.Idf) + QString::number(strana) + QStringLiteral(".dxf"));
             const QByteArray obsah = testsupport::readAll(soubor);
             ASSERT_FALSE(obsah.isEmpty());
-            const QString zlaty = QStringLiteral(KVZ_TEST_SOURCE_DIR "/app/data/") + QFileInfo(soubor).fileName();
+            const QString zlaty =
+                QStringLiteral(KVZ_TEST_SOURCE_DIR "/app/data/") + QFileInfo(soubor).fileName();
             if (qEnvironmentVariableIsSet("KVZ_PREPIS_ZLATE")) testsupport::writeAll(zlaty, obsah);
             EXPECT_EQ(obsah, testsupport::readAll(zlaty)) << zlaty.toStdString();
 
@@ -622,8 +623,8 @@ TEST_F(VypocetOkno, AMissingDXFHeaderExportsNothing)
     ASSERT_EQ(odpovedi.asked().size(), 1);
     const QString soubor = slozka.filePath(QStringLiteral("Vyk.dxf"));
     EXPECT_TRUE(odpovedi.asked()[0].text.startsWith(QStringLiteral("Soubor ") + soubor +
-                                                    QStringLiteral(" nelze vytvořit!\nHlavičku DXF ") + jinde +
-                                                    QStringLiteral("dxf.rsc nelze načíst")))
+                                                    QStringLiteral(" nelze vytvořit!\nHlavičku DXF ") +
+                                                    jinde + QStringLiteral("dxf.rsc nelze načíst")))
         << odpovedi.asked()[0].text.toStdString();
     EXPECT_FALSE(QFile::exists(soubor));
 }

@@ -1,8 +1,8 @@
 // Downloads over HTTPS from a server of the test: only a complete 200 replaces the target;
 // every failure is told and leaves the old file as it was, with no partial file beside it.
 
-#include "document/Sdilene.h"
 #include "document/StahniSoubor.h"
+#include "document/Sdilene.h"
 #include "platform/MessageBox.h"
 #include "platform/Passwords.h"
 
@@ -40,7 +40,8 @@ protected:
     static std::string Hlaseni(const platform::ScriptedResponder& odpovedi)
     {
         QStringList texty;
-        for (const platform::Message& m : odpovedi.asked()) texty.append(m.text);
+        for (const platform::Message& m : odpovedi.asked())
+            texty.append(m.text);
         return texty.join(QLatin1Char('\n')).toStdString();
     }
 

@@ -56,10 +56,10 @@ public:
     QStringList cteni, zapisy;
 };
 
-const QStringList KliceVPoradi = {
-    QStringLiteral("PouzijProxy"), QStringLiteral("ProxyServer"), QStringLiteral("ProxyPort"),
-    QStringLiteral("BasicAuth"),   QStringLiteral("UserName"),    QStringLiteral("PouzivatDP1"),
-    QStringLiteral("JmenoDP"),     QStringLiteral("OtevritBrowser")};
+const QStringList KliceVPoradi = {QStringLiteral("PouzijProxy"), QStringLiteral("ProxyServer"),
+                                  QStringLiteral("ProxyPort"),   QStringLiteral("BasicAuth"),
+                                  QStringLiteral("UserName"),    QStringLiteral("PouzivatDP1"),
+                                  QStringLiteral("JmenoDP"),     QStringLiteral("OtevritBrowser")};
 
 class NastaveniObecneTest : public ::testing::Test
 {
@@ -134,9 +134,10 @@ TEST_F(NastaveniObecneTest, TheSettingsHoldEveryKeyInOrderButNoPassword)
         EXPECT_FALSE(obsah.contains("ProxyHeslo"));
         EXPECT_FALSE(obsah.contains("HesloDP"));
     }
-    EXPECT_EQ(soubor.toStdString(), std::string("[Internet]\r\nPouzijProxy=1\r\nProxyServer=proxy.firma.cz \r\nProxyPort=3128\r\n"
-                                 "BasicAuth=1\r\nUserName=jana\r\nPouzivatDP1=1\r\nJmenoDP=geodet\r\n"
-                                 "OtevritBrowser=1\r\n\r\n"));
+    EXPECT_EQ(soubor.toStdString(),
+              std::string("[Internet]\r\nPouzijProxy=1\r\nProxyServer=proxy.firma.cz \r\nProxyPort=3128\r\n"
+                          "BasicAuth=1\r\nUserName=jana\r\nPouzivatDP1=1\r\nJmenoDP=geodet\r\n"
+                          "OtevritBrowser=1\r\n\r\n"));
     const auto store = OtevriNastaveni(QLatin1String(KlicNastaveni));
     EXPECT_EQ(store->keys(QStringLiteral("Internet")), KliceVPoradi);
 }
@@ -172,8 +173,8 @@ TEST_F(NastaveniObecneTest, NastavParamCopiesTheControlsWithTheServerTrimmedAndA
     EXPECT_EQ(HesloDP, QStringLiteral("heslo-dp"));
     // The port stays as typed in the settings.
     okno.UlozINI(QLatin1String(KlicNastaveni));
-    EXPECT_EQ(OtevriNastaveni(QLatin1String(KlicNastaveni))->readString(QStringLiteral("Internet"),
-                                                                         QStringLiteral("ProxyPort")),
+    EXPECT_EQ(OtevriNastaveni(QLatin1String(KlicNastaveni))
+                  ->readString(QStringLiteral("Internet"), QStringLiteral("ProxyPort")),
               QStringLiteral("31x8"));
 }
 

@@ -51,7 +51,9 @@ TEST(SecretService, StoresReadsAndRemovesAPassword)
     EXPECT_EQ(klicenka.read(QStringLiteral("ProxyHeslo")).password, Heslo);
     // Another key and another service hold nothing of it.
     EXPECT_TRUE(klicenka.read(QStringLiteral("HesloDP")).password.isEmpty());
-    EXPECT_TRUE(platform::SecretServiceKeyring(QStringLiteral("Jiny")).read(QStringLiteral("ProxyHeslo")).password.isEmpty());
+    EXPECT_TRUE(platform::SecretServiceKeyring(QStringLiteral("Jiny"))
+                    .read(QStringLiteral("ProxyHeslo"))
+                    .password.isEmpty());
     NeobsahujeHeslo(SouboryDomova());
 
     ASSERT_TRUE(klicenka.write(QStringLiteral("ProxyHeslo"), QString()).ok);
@@ -63,7 +65,8 @@ TEST(SecretService, StoresReadsAndRemovesAPassword)
 TEST(BezSbernice, EveryJobFailsAndNothingIsWrittenAnywhere)
 {
     const QByteArray adresa = qgetenv("DBUS_SESSION_BUS_ADDRESS");
-    ASSERT_TRUE(adresa.contains("kvz-zadna-sbernice")) << "runs with a session bus address that leads nowhere";
+    ASSERT_TRUE(adresa.contains("kvz-zadna-sbernice"))
+        << "runs with a session bus address that leads nowhere";
     // The settings store exists, as it does for a user.
     {
         const auto store = OtevriNastaveni(QLatin1String(KlicNastaveni));

@@ -98,8 +98,8 @@ struct TOgr
 inline TOgr Ogrinfo(const QString& Soubor)
 {
     TOgr o;
-    const TProgram p = Spust(QStringLiteral("/usr/bin/ogrinfo"), {QStringLiteral("-ro"), QStringLiteral("-al"),
-                                                                   QStringLiteral("-q"), Soubor});
+    const TProgram p = Spust(QStringLiteral("/usr/bin/ogrinfo"),
+                             {QStringLiteral("-ro"), QStringLiteral("-al"), QStringLiteral("-q"), Soubor});
     o.Vystup = p.Vystup + p.Chyby;
     if (!p.Spusten || p.Navrat != 0) return o;
     o.Precteno = true;
@@ -127,15 +127,14 @@ struct TEzdxf
 
 inline TEzdxf Ezdxf(const QString& Soubor)
 {
-    static const QString Skript = QStringLiteral(
-        "import sys, ezdxf\n"
-        "doc = ezdxf.readfile(sys.argv[1])\n"
-        "auditor = doc.audit()\n"
-        "print('ERRORS', len(auditor.errors))\n"
-        "for e in auditor.errors: print('ERROR', e)\n"
-        "for e in doc.modelspace():\n"
-        "    print('ENTITY', e.dxf.layer + ':' + e.dxftype())\n"
-        "    if e.dxftype() == 'TEXT': print('TEXT', e.dxf.text)\n");
+    static const QString Skript = QStringLiteral("import sys, ezdxf\n"
+                                                 "doc = ezdxf.readfile(sys.argv[1])\n"
+                                                 "auditor = doc.audit()\n"
+                                                 "print('ERRORS', len(auditor.errors))\n"
+                                                 "for e in auditor.errors: print('ERROR', e)\n"
+                                                 "for e in doc.modelspace():\n"
+                                                 "    print('ENTITY', e.dxf.layer + ':' + e.dxftype())\n"
+                                                 "    if e.dxftype() == 'TEXT': print('TEXT', e.dxf.text)\n");
     TEzdxf z;
     // The distribution's interpreter, which has the package; another one on the path may not.
     const TProgram p = Spust(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), Skript, Soubor});

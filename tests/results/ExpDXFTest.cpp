@@ -40,8 +40,8 @@ protected:
 QStringList Hodnoty(const TExpDXF& d)
 {
     QStringList h;
-    for (const QLineEdit* e : {d.baForm, d.baTluste, d.baUdaje, d.baNovParc, d.vrForm, d.vrTluste, d.vrUdaje,
-                               d.vrNovParc})
+    for (const QLineEdit* e :
+         {d.baForm, d.baTluste, d.baUdaje, d.baNovParc, d.vrForm, d.vrTluste, d.vrUdaje, d.vrNovParc})
         h << e->text();
     return h;
 }
@@ -64,7 +64,8 @@ TEST_F(ExpDXFTest, DefaultsCaptionsAndTheNewParcelRowOnlyForTheComputation)
         const char* Idf;
         bool NovParc;
     };
-    for (const Pripad& p : {Pripad{"Vyp", true}, Pripad{"Vyk", false}, Pripad{"BPEJ", false}, Pripad{"ZPMZ", false}}) {
+    for (const Pripad& p :
+         {Pripad{"Vyp", true}, Pripad{"Vyk", false}, Pripad{"BPEJ", false}, Pripad{"ZPMZ", false}}) {
         d.PriZobrazeni = [](TExpDXF& Dialog) { Dialog.reject(); };
         EXPECT_FALSE(d.Nastav(QLatin1String(p.Idf), Cesta(QStringLiteral("plan.vsl"))));
         EXPECT_EQ(Hodnoty(d), QStringList({"7", "5", "7", "1", "1", "2", "3", "4"}));
@@ -116,12 +117,14 @@ TEST_F(ExpDXFTest, OkKeepsTheLayersOfTheKindAndCancelLeavesThem)
 
 TEST_F(ExpDXFTest, OkRefusesWhatDXFCannotHold)
 {
-    const QString Vrstva = QStringLiteral("Jméno vrstvy \"%1\" nelze použít v DXF: nesmí být prázdné ani delší "
-                                          "než 31 znaků a nesmí obsahovat řídicí znaky ani znaky <>/\\\":;?*|=`.");
-    const QString Barva = QStringLiteral("Barvu \"%1\" nelze použít v DXF: musí to být celé číslo od 1 do 255.");
+    const QString Vrstva =
+        QStringLiteral("Jméno vrstvy \"%1\" nelze použít v DXF: nesmí být prázdné ani delší "
+                       "než 31 znaků a nesmí obsahovat řídicí znaky ani znaky <>/\\\":;?*|=`.");
+    const QString Barva =
+        QStringLiteral("Barvu \"%1\" nelze použít v DXF: musí to být celé číslo od 1 do 255.");
     struct Pripad
     {
-        QLineEdit* TExpDXF::* Pole;
+        QLineEdit* TExpDXF::*Pole;
         QString Text;
         QString Zprava; // empty: accepted
     };

@@ -91,7 +91,12 @@ TEST_F(KresbaDXF, TheWorkedCasesWriteTheirGroups)
              k.NastavFontVyska(25);
              k.TextPisP(10, 20, QStringLiteral("A"));
          },
-         {{0, "TEXT"}, {10, "1"}, {20, "-2"}, {40, CisloDXF(25 / 1.1 / 10)}, {41, "0.75"}, {50, "0.0"},
+         {{0, "TEXT"},
+          {10, "1"},
+          {20, "-2"},
+          {40, CisloDXF(25 / 1.1 / 10)},
+          {41, "0.75"},
+          {50, "0.0"},
           {7, "STANDARD"}}},
         {"width factor from the width",
          [](TKresbaDXF& k) {
@@ -220,7 +225,9 @@ TEST_F(KresbaDXF, TextsAreWindows1250OnOneLine)
     EXPECT_EQ(Hodnota(e[0], 1), platform::toAnsi(u"Číslo záznamu ŘŽ"));
     EXPECT_EQ(Hodnota(e[0], 1).at(0), char(0xC8));
     EXPECT_EQ(Hodnota(e[1], 1), platform::toAnsi(u"řádek 1  řádek 2"));
-    EXPECT_EQ(Hodnota(e[2], 1), QByteArray("\x84" "cena" "\x93 ?"));
+    EXPECT_EQ(Hodnota(e[2], 1), QByteArray("\x84"
+                                           "cena"
+                                           "\x93 ?"));
     EXPECT_EQ(dxftest::Skupiny(Obsah).last().Hodnota, QByteArray("EOF"));
 }
 
@@ -242,7 +249,8 @@ TEST_F(KresbaDXF, TheFileIsTheHeaderTheLayersTheEntitiesAndItsEnd)
     EXPECT_TRUE(Zahlavi.contains("AC1009"));
     const QByteArray Dale = Obsah.mid(Zahlavi.size());
     const QByteArray Vrstva = "  0\r\nLAYER\r\n  2\r\n%1\r\n 70\r\n0\r\n 62\r\n7\r\n  6\r\nCONTINUOUS\r\n";
-    EXPECT_EQ(Dale, "  0\r\nTABLE\r\n  2\r\nLAYER\r\n 70\r\n4\r\n" + QByteArray(Vrstva).replace("%1", platform::toAnsi(u"RÁMEC")) +
+    EXPECT_EQ(Dale, "  0\r\nTABLE\r\n  2\r\nLAYER\r\n 70\r\n4\r\n" +
+                        QByteArray(Vrstva).replace("%1", platform::toAnsi(u"RÁMEC")) +
                         QByteArray(Vrstva).replace("%1", "2") + QByteArray(Vrstva).replace("%1", "3") +
                         QByteArray(Vrstva).replace("%1", "4") +
                         "  0\r\nENDTAB\r\n  0\r\nENDSEC\r\n  0\r\nSECTION\r\n  2\r\nENTITIES\r\n"
@@ -296,8 +304,9 @@ TEST_F(KresbaDXF, EachPageGoesIntoAFileOfItsOwn)
     for (const Pripad& p : {Pripad{1, {"Vyk.dxf"}}, Pripad{2, {"Vyk1.dxf", "Vyk2.dxf"}}}) {
         QTemporaryDir d;
         TStrany Grafika(p.Stran);
-        ASSERT_EQ(ExportujDXF(Grafika, 1, p.Stran, d.filePath(QStringLiteral("Vyk.dxf")), TVrstvyDXF{}, Hlavicka()),
-                  QString());
+        ASSERT_EQ(
+            ExportujDXF(Grafika, 1, p.Stran, d.filePath(QStringLiteral("Vyk.dxf")), TVrstvyDXF{}, Hlavicka()),
+            QString());
         EXPECT_EQ(QDir(d.path()).entryList(QDir::Files), p.Soubory);
         for (int s = 1; s <= p.Stran; ++s) {
             const auto e = dxftest::Entity(testsupport::readAll(d.filePath(p.Soubory[s - 1])));
@@ -329,6 +338,6 @@ TEST_F(KresbaDXF, MeasuresAndUnitsArePaperUnits)
     EXPECT_EQ(k.PY(5), 45);
     EXPECT_EQ(k.MX(77), 77);
     EXPECT_EQ(k.MY(77), 77);
-    EXPECT_EQ(k.TextVyska(QStringLiteral("x")), 28);         // 2 mm × 1.4 × 10
-    EXPECT_EQ(k.TextSirka(QStringLiteral("abcd")), 60);      // 2 mm × 0.75 × 10 × 4
+    EXPECT_EQ(k.TextVyska(QStringLiteral("x")), 28);    // 2 mm × 1.4 × 10
+    EXPECT_EQ(k.TextSirka(QStringLiteral("abcd")), 60); // 2 mm × 0.75 × 10 × 4
 }

@@ -70,10 +70,10 @@ TEST_F(ZPMZOkno, TheParametersStartAtTheirDefaults)
     TfParam d;
     EXPECT_EQ(d.windowTitle(), QStringLiteral("ZPMZ - Nastavení parametrů"));
     const QStringList p = Popisky(d);
-    for (const char* t : {"&Horní", "&Levý", "N&etisknout text \"S průběhem... byl seznámen ...\"",
-                          "Netisknout O&věřovatele", "Netisknout fo&rmulář", "Pamatovat si vyhotovitele",
-                          "   &-1234/123", "&st.1234/123", "&Formulář...", "&Nadpis formuláře...", "&Data...",
-                          "&OK", "Storno"})
+    for (const char* t :
+         {"&Horní", "&Levý", "N&etisknout text \"S průběhem... byl seznámen ...\"", "Netisknout O&věřovatele",
+          "Netisknout fo&rmulář", "Pamatovat si vyhotovitele", "   &-1234/123", "&st.1234/123",
+          "&Formulář...", "&Nadpis formuláře...", "&Data...", "&OK", "Storno"})
         EXPECT_TRUE(p.contains(QString::fromUtf8(t))) << t;
     const TParametryZPMZ P = d.Parametry();
     EXPECT_EQ(P.OkrajHorni, QStringLiteral("10"));
@@ -110,7 +110,8 @@ TEST_F(ZPMZOkno, StornoKeepsTheChangesForTheNextStart)
         d.Button5->click();
         EXPECT_EQ(d.Button5->font().family(), QStringLiteral("Liberation Mono"));
         d.reject(); // "Storno"
-        EXPECT_EQ(Ulozeno(QStringLiteral("ZPMZ Nastaveni"), QStringLiteral("OkrajHorni")), QStringLiteral("12.5"));
+        EXPECT_EQ(Ulozeno(QStringLiteral("ZPMZ Nastaveni"), QStringLiteral("OkrajHorni")),
+                  QStringLiteral("12.5"));
         EXPECT_EQ(Ulozeno(QStringLiteral("ZPMZ Nastaveni"), QStringLiteral("Stavebni")), QStringLiteral("0"));
         EXPECT_EQ(Ulozeno(QStringLiteral("ZPMZ"), QStringLiteral("FUdaje2014Name")),
                   QStringLiteral("Liberation Mono"));
@@ -184,12 +185,12 @@ TEST_F(ZPMZOkno, ThePageExportsToAPDFWithLabelsAndData)
     ASSERT_TRUE(TiskDoPDF(g, QStringLiteral("ZPMZ")));
     EXPECT_TRUE(Odpovedi.asked().isEmpty());
 
-    const QString Text =
-        testsupport::poppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), Pdf, QStringLiteral("-")});
-    for (const char* t : {"ZÁZNAM PODROBNÉHO MĚŘENÍ ZMĚN", "Vyhotovitel", "Katastrální úřad pro", "Číslo záznamu",
-                          "Číslo geometrického plánu (zakázky)", "Důvod změny:", "Veveří", "Jihomoravský kraj",
-                          "Brno-město", "Ing. Jan Novák", "15-2025", "rozdělení pozemku", "Eva Šťastná",
-                          "Poznámka: měřeno GNSS", "Ing. Petra Dvořáková", "Rok:", "2025"})
+    const QString Text = testsupport::poppler(QStringLiteral("pdftotext"),
+                                              {QStringLiteral("-layout"), Pdf, QStringLiteral("-")});
+    for (const char* t : {"ZÁZNAM PODROBNÉHO MĚŘENÍ ZMĚN", "Vyhotovitel", "Katastrální úřad pro",
+                          "Číslo záznamu", "Číslo geometrického plánu (zakázky)", "Důvod změny:", "Veveří",
+                          "Jihomoravský kraj", "Brno-město", "Ing. Jan Novák", "15-2025", "rozdělení pozemku",
+                          "Eva Šťastná", "Poznámka: měřeno GNSS", "Ing. Petra Dvořáková", "Rok:", "2025"})
         EXPECT_TRUE(Text.contains(QString::fromUtf8(t))) << t << " missing in:\n" << Text.toStdString();
 
     const QList<QImage> Stranky = testsupport::pdfPages(Pdf, 100);
@@ -210,4 +211,3 @@ TEST_F(ZPMZOkno, ThePageExportsToAPDFWithLabelsAndData)
     EXPECT_NEAR(Kresba.left(), 15 * mm, 1.5 * mm);
     EXPECT_NEAR(Kresba.width(), 181 * mm, 0.5 * mm);
 }
-

@@ -65,7 +65,8 @@ TEST(ZPMZStrana, TheFormIsTwentyFourLinesOfThreeKinds)
         const TCaraZPMZ& c = ZPMZ::Cary()[std::size_t(i)];
         const TZaznamCary& z = k.Cary[i];
         SCOPED_TRACE(i + 1);
-        EXPECT_EQ(QRect(QPoint(z.X1, z.Y1), QPoint(z.X2, z.Y2)), QRect(QPoint(c.X1, c.Y1), QPoint(c.X2, c.Y2)));
+        EXPECT_EQ(QRect(QPoint(z.X1, z.Y1), QPoint(z.X2, z.Y2)),
+                  QRect(QPoint(c.X1, c.Y1), QPoint(c.X2, c.Y2)));
         // 0.2 mm and 0.5 mm solid at 254 units per inch, dotted one unit wide.
         const int Sirka[] = {2, 5, 1};
         const Qt::PenStyle Styl[] = {Qt::SolidLine, Qt::SolidLine, Qt::DotLine};
@@ -108,10 +109,8 @@ TEST(ZPMZStrana, TheSwitchesLeaveOutTheirParts)
         bool Formular, Overeni, Seznameni, Overovatel;
     };
     const Pripad Pripady[] = {
-        {false, false, false, 24, true, true, true, true},
-        {true, false, false, 0, false, true, true, true},
-        {false, true, false, 24, true, true, false, true},
-        {false, false, true, 24, true, false, true, false},
+        {false, false, false, 24, true, true, true, true}, {true, false, false, 0, false, true, true, true},
+        {false, true, false, 24, true, true, false, true}, {false, false, true, 24, true, false, true, false},
         {true, true, true, 0, false, false, false, false},
     };
     for (const Pripad& p : Pripady) {
@@ -131,7 +130,8 @@ TEST(ZPMZStrana, TheSwitchesLeaveOutTheirParts)
         EXPECT_EQ(Obsahuje(k.Texty, QStringLiteral("Ověřil:")), p.Overeni);
         EXPECT_EQ(Obsahuje(k.Texty, QStringLiteral("Náležitostmi a přesností odpovídá právním předpisům")),
                   p.Overeni);
-        EXPECT_EQ(Obsahuje(k.Texty, QStringLiteral("S průběhem a označením nových navrhovaných")), p.Seznameni);
+        EXPECT_EQ(Obsahuje(k.Texty, QStringLiteral("S průběhem a označením nových navrhovaných")),
+                  p.Seznameni);
         EXPECT_EQ(Obsahuje(k.Texty, QStringLiteral("Ing. Petra Dvořáková")), p.Overovatel);
         EXPECT_EQ(Obsahuje(k.Texty, QStringLiteral("45/2025")), p.Overovatel);
         // The data are printed whatever the switches.
@@ -152,9 +152,9 @@ TEST(ZPMZStrana, DigitsFillTheLastBoxes)
         const char* Text; // null: empty box
     };
     const Policko Policka[] = {
-        {948, 305, nullptr}, {1023, 305, nullptr}, {1098, 305, "6"}, {1173, 305, "1"}, {1248, 305, "0"},
-        {1323, 305, "3"},    {1405, 80, nullptr},  {1495, 80, nullptr}, {1585, 80, "1"}, {1675, 80, "2"},
-        {1765, 80, "3"},
+        {948, 305, nullptr}, {1023, 305, nullptr}, {1098, 305, "6"},    {1173, 305, "1"},
+        {1248, 305, "0"},    {1323, 305, "3"},     {1405, 80, nullptr}, {1495, 80, nullptr},
+        {1585, 80, "1"},     {1675, 80, "2"},      {1765, 80, "3"},
     };
     for (const Policko& p : Policka) {
         SCOPED_TRACE(p.X);
@@ -328,8 +328,10 @@ TEST(ZPMZStrana, ThePageIsADXFDrawingThatTwoReadersRead)
     if (qEnvironmentVariableIsSet("KVZ_PREPIS_ZLATE")) testsupport::writeAll(Zlaty, Obsah);
     EXPECT_EQ(Obsah, testsupport::readAll(Zlaty));
 
-    const QMap<QString, int> Pocty{{QStringLiteral("1:LINE"), 20}, {QStringLiteral("2:LINE"), 4},
-                                   {QStringLiteral("1:TEXT"), 19}, {QStringLiteral("2:TEXT"), 1},
+    const QMap<QString, int> Pocty{{QStringLiteral("1:LINE"), 20},
+                                   {QStringLiteral("2:LINE"), 4},
+                                   {QStringLiteral("1:TEXT"), 19},
+                                   {QStringLiteral("2:TEXT"), 1},
                                    {QStringLiteral("3:TEXT"), 34}};
     EXPECT_EQ(dxftest::PoctyEntit(Obsah), Pocty);
 

@@ -23,8 +23,8 @@ inline TUdajeZPMZ ZaznamZPMZ()
     z.OverilCislo = QStringLiteral("45/2025");
     z.DuvodZmeny = {QStringLiteral("rozdělení pozemku"), QStringLiteral("změna hranice"),
                     QStringLiteral("oprava geometrie")};
-    z.Seznamen = {QStringLiteral("Marie Nováková"), QStringLiteral("Josef Černý"), QStringLiteral("Eva Šťastná"),
-                  QStringLiteral("Petr Říha"), QStringLiteral("Obec Brno")};
+    z.Seznamen = {QStringLiteral("Marie Nováková"), QStringLiteral("Josef Černý"),
+                  QStringLiteral("Eva Šťastná"), QStringLiteral("Petr Říha"), QStringLiteral("Obec Brno")};
     z.DalsiText = {QStringLiteral("Poznámka: měřeno GNSS"), QStringLiteral("a totální stanicí")};
     return z;
 }
