@@ -1,6 +1,7 @@
 #include "app/ProhlizecISKN.h"
 
 #include "RodoDuze/DMRODODuze.h"
+#include "RodoDuze/ui/ISKNWBContainer.h"
 #include "RodoDuze/ui/ISKNWndManager.h"
 #include "RodoDuze/ui/RODODuzeMain.h"
 #include "app/VolbaSouboru.h"
@@ -10,6 +11,7 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -92,6 +94,13 @@ TRODODuzeMainForm* TProhlizecISKN::DejOknoProhlizece()
         FWndManager->DeleteTmpFiles();
         FWndManager->CopyTmpFiles();
     }
-    if (FWndManager->WndList().isEmpty()) return FWndManager->NoveOkno();
+    if (FWndManager->WndList().isEmpty()) {
+        // The first window takes the program's display zoom; its page is drawn by the engine,
+        // which does not follow the application font.
+        TRODODuzeMainForm* Okno = FWndManager->NoveOkno();
+        if (MainForm)
+            Okno->WebBrowser1()->setZoomFactor(std::clamp(MainForm->Zvetseni() / 100000.0, 0.25, 5.0));
+        return Okno;
+    }
     return FWndManager->Okno(0);
 }

@@ -201,11 +201,15 @@ TEST_F(Prohlizec, TheMainProgramOpensTheViewerWhosePagesFollowTheirLinks)
     TDMRODODuze Modul;
     NastavModul(Modul);
     TMainForm Hlavni;
+    // The viewer's page is enlarged with the program's display zoom.
+    Hlavni.NastavZvetseni(125000);
     Hlavni.ActionListKVZ.PisemnyOperat->trigger();
+    Hlavni.NastavZvetseni(100000);
     TISKNWndManager* Spravce = Hlavni.ProhlizecISKN().WndManager();
     ASSERT_NE(Spravce, nullptr);
     ASSERT_EQ(Spravce->WndList().size(), 1);
     TRODODuzeMainForm& Okno = *Spravce->Okno(0);
+    EXPECT_DOUBLE_EQ(Okno.WebBrowser1()->zoomFactor(), 1.25);
     EXPECT_TRUE(Okno.isVisible());
     EXPECT_EQ(Okno.GetKatuzeKod(), 789160);
     EXPECT_TRUE(Okno.windowTitle().startsWith(QStringLiteral("RODODuze  - ")));
