@@ -153,6 +153,19 @@ protected:
         Modul.Importer().OdmitatBezOsobnichUdaju = false;
     }
 
+    // A viewer window of its own manager on the imported database, set to the file's area.
+    static void OtevriOkno(TDMRODODuze& Modul, TISKNWndManager& Spravce, TRODODuzeMainForm*& Okno)
+    {
+        NastavModul(Modul);
+        ASSERT_TRUE(Modul.Otevri());
+        ASSERT_TRUE(Spravce.Konfigurace().LoadConfiguration());
+        Spravce.CopyTmpFiles();
+        Okno = Spravce.NoveOkno();
+        ASSERT_TRUE(Okno->SetDatabase(Modul.LiteConnection1().path()));
+        ASSERT_TRUE(Okno->SetKatuzeKod(789160));
+        Okno->show();
+    }
+
     // A parcel standing under a building on a sheet: its number and numbering.
     struct ParcelaSBudovou
     {
@@ -268,15 +281,10 @@ TEST_F(Prohlizec, ASecondWindowWritesItsOwnPagesAndBothListBoth)
 {
     platform::ScriptedResponder Odpovedi;
     TDMRODODuze Modul;
-    NastavModul(Modul);
-    ASSERT_TRUE(Modul.Otevri());
     TISKNWndManager Spravce;
-    ASSERT_TRUE(Spravce.Konfigurace().LoadConfiguration());
-    Spravce.CopyTmpFiles();
-    TRODODuzeMainForm& Prvni = *Spravce.NoveOkno();
-    ASSERT_TRUE(Prvni.SetDatabase(Modul.LiteConnection1().path()));
-    ASSERT_TRUE(Prvni.SetKatuzeKod(789160));
-    Prvni.show();
+    TRODODuzeMainForm* Otevrene = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OtevriOkno(Modul, Spravce, Otevrene));
+    TRODODuzeMainForm& Prvni = *Otevrene;
     const ParcelaSBudovou P = NajdiParceluSBudovou();
     ZadejParcelu(Prvni, P);
     Prvni.acParcely->trigger();
@@ -326,15 +334,10 @@ TEST_F(Prohlizec, TheContextMenuIsTheViewersAndOpensTheMapOutside)
     platform::ScriptedResponder Odpovedi;
     platform::RecordingLauncher Spoustec;
     TDMRODODuze Modul;
-    NastavModul(Modul);
-    ASSERT_TRUE(Modul.Otevri());
     TISKNWndManager Spravce;
-    ASSERT_TRUE(Spravce.Konfigurace().LoadConfiguration());
-    Spravce.CopyTmpFiles();
-    TRODODuzeMainForm& Okno = *Spravce.NoveOkno();
-    ASSERT_TRUE(Okno.SetDatabase(Modul.LiteConnection1().path()));
-    ASSERT_TRUE(Okno.SetKatuzeKod(789160));
-    Okno.show();
+    TRODODuzeMainForm* Otevrene = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OtevriOkno(Modul, Spravce, Otevrene));
+    TRODODuzeMainForm& Okno = *Otevrene;
     const ParcelaSBudovou P = NajdiParceluSBudovou();
     ASSERT_TRUE(Okno.ZpracujOdkaz(QStringLiteral("parcela,") + P.id));
     ASSERT_TRUE(CekejNaStranku(Okno, 1));
@@ -381,15 +384,10 @@ TEST_F(Prohlizec, PrintingGivesThePageOnPaper)
 {
     platform::ScriptedResponder Odpovedi;
     TDMRODODuze Modul;
-    NastavModul(Modul);
-    ASSERT_TRUE(Modul.Otevri());
     TISKNWndManager Spravce;
-    ASSERT_TRUE(Spravce.Konfigurace().LoadConfiguration());
-    Spravce.CopyTmpFiles();
-    TRODODuzeMainForm& Okno = *Spravce.NoveOkno();
-    ASSERT_TRUE(Okno.SetDatabase(Modul.LiteConnection1().path()));
-    ASSERT_TRUE(Okno.SetKatuzeKod(789160));
-    Okno.show();
+    TRODODuzeMainForm* Otevrene = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OtevriOkno(Modul, Spravce, Otevrene));
+    TRODODuzeMainForm& Okno = *Otevrene;
     const ParcelaSBudovou P = NajdiParceluSBudovou();
     ASSERT_TRUE(Okno.ZpracujOdkaz(QStringLiteral("parcela,") + P.id));
     ASSERT_TRUE(CekejNaStranku(Okno, 1));
