@@ -7,9 +7,9 @@
 #include "platform/AtomicFile.h"
 #include "platform/Launcher.h"
 #include "platform/PrivateFolder.h"
+#include "platform/RegularFile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QUrl>
 
@@ -290,10 +290,9 @@ void TKNQueryZarnEdge::UpravOdkazy()
 {
     QString adresa = m_ServerName;
     if (!adresa.endsWith(QLatin1Char('/'))) adresa += QLatin1Char('/');
-    QFile soubor(m_OutFName);
-    if (!soubor.open(QIODevice::ReadOnly)) return;
-    const QByteArray stranka = soubor.readAll();
-    soubor.close();
+    // The library's page is an outside file: read as a regular file of a bounded size only.
+    QByteArray stranka;
+    if (!platform::readRegularFile(m_OutFName, 64 * 1024 * 1024, stranka).isEmpty()) return;
 
     // The pattern is plain ASCII, so the page's bytes are searched as they are, whatever
     // their code page.

@@ -2,6 +2,7 @@
 // it is called with and writes the pages it is asked for.
 
 #include "lookups/KNQueryZarnEdge.h"
+#include "Roura.h"
 #include "TestSupport.h"
 #include "document/Sdilene.h"
 #include "lookups/ZarnNahlizeniKN.h"
@@ -13,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -121,6 +123,7 @@ public:
     bool relace = false;
     std::uint8_t kod = KNTypes::qrOk;
     QByteArray stranka = QByteArrayLiteral("<html></html>");
+    bool piseStranku = true; // false: the library leaves the output file as it finds it
     std::optional<TKUrec> ku;
     QList<TKUrec> kandidati;
     std::optional<std::int32_t> pocetKandidatu;
@@ -132,7 +135,7 @@ public:
 private:
     std::uint8_t Odpovez(const QString& OutFile)
     {
-        if (kod == KNTypes::qrOk || kod == KNTypes::qrParcelaNenalezena)
+        if (piseStranku && (kod == KNTypes::qrOk || kod == KNTypes::qrParcelaNenalezena))
             testsupport::writeAll(OutFile, stranka);
         return kod;
     }
@@ -768,6 +771,21 @@ TEST_F(KNQueryZarnEdgeTest, ProceedingPageGetsAbsoluteLinksToTheService)
         knq.QueryRizeni(TKNRizeni{}, soubor);
         EXPECT_EQ(testsupport::readAll(soubor), p.vysledek);
     }
+}
+
+TEST_F(KNQueryZarnEdgeTest, AnOutputFileThatIsNoRegularFileIsLeftAlone)
+{
+    TFalesnaKnihovna kn;
+    kn.piseStranku = false;
+    TKNQueryZarnEdge knq;
+    knq.SetServerName(QStringLiteral("https://nahlizeni.example"));
+    Roura roura(knq.TmpPath() + QStringLiteral("rizeni-roura.html"));
+    ASSERT_TRUE(roura.platna());
+    TQueryResult vysledek = TQueryResult::qrNeznamaChyba;
+    EXPECT_TRUE(roura.VratiSeVcas([&] { vysledek = knq.QueryRizeni(TKNRizeni{}, roura.cesta()); }));
+    EXPECT_EQ(vysledek, TQueryResult::qrOK);
+    EXPECT_FALSE(QFileInfo(roura.cesta()).isFile());
+    QFile::remove(roura.cesta());
 }
 
 TEST_F(KNQueryZarnEdgeTest, DisplayOpensThePageOrSaysItIsMissing)
