@@ -33,6 +33,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLayout>
@@ -152,7 +153,10 @@ QList<QAction*> TActionListKVZ::Vsechny() const
             EditNabyvatele,
             SPI,
             SpustISKN3,
+            SpustISKN,
             PisemnyOperat,
+            SpustNahlizeni,
+            SeznamKU,
             PRG,
             SpustOdchylky,
             SpustInfOkno,
@@ -244,6 +248,7 @@ void TMainForm::VytvorAkce()
     L.EditNabyvatele = Vypnuta("EditNabyvatele", QStringLiteral("Nabyvatelé..."));
     L.SPI = Vypnuta("SPI", QStringLiteral("&Data SPI, KÚ..."));
     L.SpustISKN3 = Vypnuta("SpustISKN3", QStringLiteral("ISKN3..."));
+    L.SpustISKN = Vypnuta("SpustISKN", QStringLiteral("ISKN..."));
     L.PisemnyOperat = Akce("PisemnyOperat", QStringLiteral("Písemný operát ISKN..."));
     connect(L.PisemnyOperat, &QAction::triggered, this, [this] {
         DorucSOsetrenimVyjimek([this] {
@@ -251,6 +256,10 @@ void TMainForm::VytvorAkce()
             return true;
         });
     });
+    L.SpustNahlizeni = Vypnuta("SpustNahlizeni", QStringLiteral("Nahlížení do KN..."));
+    L.SpustNahlizeni->setStatusTip(QStringLiteral("Nahlížení do KN ČÚZK"));
+    L.SpustNahlizeni->setToolTip(L.SpustNahlizeni->statusTip());
+    L.SeznamKU = Vypnuta("SeznamKU", QStringLiteral("&Seznam KÚ..."));
     L.PRG = Vypnuta("PRG", QStringLiteral("&Základní..."));
     L.PRG->setStatusTip(QStringLiteral("Nastavení cest k pomocným programům, datům"));
     L.PRG->setToolTip(L.PRG->statusTip());
@@ -381,9 +390,10 @@ void TMainForm::VytvorBary()
     Nastaveni->addAction(L.PRG);
     Nastaveni->addAction(L.Zobrazeni);
 
-    MenuVstData(TMenuVstData::Nastroje)->addAction(L.PisemnyOperat);
-    MenuVstData(TMenuVstData::Nastroje)->addSeparator();
-    MenuVstData(TMenuVstData::Nastroje)->addActions({L.SpustOdchylky, L.SpustInfOkno});
+    QMenu* Nastroje = MenuVstData(TMenuVstData::Nastroje);
+    Nastroje->addActions({L.SpustISKN, L.PisemnyOperat, L.SpustNahlizeni});
+    Nastroje->addSeparator();
+    Nastroje->addActions({L.SeznamKU, L.SpustOdchylky, L.SpustInfOkno});
 
     QMenu* Okno = MenuVstData(TMenuVstData::Okno);
     Okno->addAction(L.OknaKaskada);
@@ -393,13 +403,13 @@ void TMainForm::VytvorBary()
     Okno->addActions({L.OknoVstupniData, L.OknoVysledky, L.SpustZPMZ, L.SpustZadost, L.SpustVytRaz});
     PripojSeznamOken(Okno);
 
-    QToolBar* Nastroje = ToolBar(TBary::VstData);
-    Nastroje->addAction(L.Filtr);
-    Nastroje->addAction(L.Vazby);
-    Nastroje->widgetForAction(L.Filtr)->setObjectName(QStringLiteral("ButtonFiltr"));
-    Nastroje->widgetForAction(L.Vazby)->setObjectName(QStringLiteral("ButtonVazby"));
-    Nastroje->addSeparator();
-    Nastroje->addAction(L.Vypocti);
+    QToolBar* Lista = ToolBar(TBary::VstData);
+    Lista->addAction(L.Filtr);
+    Lista->addAction(L.Vazby);
+    Lista->widgetForAction(L.Filtr)->setObjectName(QStringLiteral("ButtonFiltr"));
+    Lista->widgetForAction(L.Vazby)->setObjectName(QStringLiteral("ButtonVazby"));
+    Lista->addSeparator();
+    Lista->addAction(L.Vypocti);
     ToolBar(TBary::Vysl)->addAction(L.Vypocti);
     VytvorZoomVysledku();
 }
@@ -576,6 +586,28 @@ void TMainForm::PripojOdchyl(TOdchyl& Okno)
         Okno.Prepni();
         ActionListKVZ.SpustOdchylky->setChecked(ZobrazitOdchylky);
     });
+}
+
+void TMainForm::PripojFormISKN3(QDialog& Okno)
+{
+    ActionListKVZ.SpustISKN->setEnabled(true);
+    connect(ActionListKVZ.SpustISKN, &QAction::triggered, &Okno, [&Okno] { Okno.exec(); });
+}
+
+void TMainForm::PripojFormKN_CUZK(QWidget& Okno)
+{
+    ActionListKVZ.SpustNahlizeni->setEnabled(true);
+    connect(ActionListKVZ.SpustNahlizeni, &QAction::triggered, &Okno, [&Okno] {
+        Okno.show();
+        Okno.raise();
+        Okno.activateWindow();
+    });
+}
+
+void TMainForm::PripojVyberKU(QDialog& Okno)
+{
+    ActionListKVZ.SeznamKU->setEnabled(true);
+    connect(ActionListKVZ.SeznamKU, &QAction::triggered, &Okno, [&Okno] { Okno.exec(); });
 }
 
 void TMainForm::PripojOpravneTexty(QAction* Akce)

@@ -15,6 +15,7 @@
 #include <memory>
 
 class QAction;
+class QDialog;
 class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
@@ -85,7 +86,10 @@ struct TActionListKVZ
     QAction* EditNabyvatele = nullptr;
     QAction* SPI = nullptr;
     QAction* SpustISKN3 = nullptr;
+    QAction* SpustISKN = nullptr;
     QAction* PisemnyOperat = nullptr;
+    QAction* SpustNahlizeni = nullptr;
+    QAction* SeznamKU = nullptr;
     QAction* PRG = nullptr;
     QAction* SpustOdchylky = nullptr;
     QAction* SpustInfOkno = nullptr;
@@ -134,6 +138,11 @@ public:
     void PripojNastavPRG(TNastavPRG& Okno);
     void PripojInfOkno(TInfOkno& Okno);
     void PripojOdchyl(TOdchyl& Okno);
+    // The lookup tools: the parcel database window and the area chooser are shown modally, the
+    // lookup window beside the others.
+    void PripojFormISKN3(QDialog& Okno);
+    void PripojFormKN_CUZK(QWidget& Okno);
+    void PripojVyberKU(QDialog& Okno);
     void PripojOpravneTexty(QAction* Akce);
     void PripojDruhy(QAction* Akce);
     // The results window's settings commands, the shared menus on its bar and the zoom

@@ -6,6 +6,7 @@
 #include "document/HlaseniVypoctu.h"
 #include "document/Sdilene.h"
 #include "document/Systemove.h"
+#include "lookups/OknoNahlizeni.h"
 #include "platform/MessageBox.h"
 #include "results/SouborVysledku.h"
 #include "results/ui/MujGrid.h"
@@ -172,14 +173,17 @@ void TVysledky::OtevriVysl(const QString& Jmeno)
 
 void TVysledky::UlozINISouboru(const QString& Jmeno)
 {
-    // The lookup window keeps its own sections and its "_NKN.ini" beside this file once it
-    // is part of the program.
-    if (ParVysl) ParVysl->UlozINI(ZmenPriponu(Jmeno, QStringLiteral(".ini")));
+    const QString ini = ZmenPriponu(Jmeno, QStringLiteral(".ini"));
+    if (ParVysl) ParVysl->UlozINI(ini);
+    // The lookup window keeps its own sections there and its parcel list in "_NKN.ini".
+    UlozINIOknaNahlizeni(ini);
 }
 
 void TVysledky::CtiINISouboru(const QString& Jmeno)
 {
-    if (ParVysl) ParVysl->CtiINI(ZmenPriponu(Jmeno, QStringLiteral(".ini")));
+    const QString ini = ZmenPriponu(Jmeno, QStringLiteral(".ini"));
+    if (ParVysl) ParVysl->CtiINI(ini);
+    CtiINIOknaNahlizeni(ini);
 }
 
 // ---------------------------------------------------------------- exchange file

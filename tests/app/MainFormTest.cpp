@@ -230,7 +230,16 @@ TEST_F(MainFormTest, CommandsCarryTheirCaptionsAndShortcutsAndNeedTheirWindows)
     const TActionListKVZ& l = okno->ActionListKVZ;
     for (QAction* a : l.Vsechny())
         ASSERT_NE(a, nullptr);
-    EXPECT_EQ(l.Vsechny().size(), 31);
+    EXPECT_EQ(l.Vsechny().size(), 34);
+    // The tools menu in its order; the lookup tools wait for their windows.
+    QStringList nastroje;
+    for (QAction* a : okno->MenuVstData(TMenuVstData::Nastroje)->actions())
+        nastroje.append(a->isSeparator() ? QStringLiteral("-") : a->text());
+    EXPECT_EQ(nastroje.mid(0, 6), (QStringList{"ISKN...", "Písemný operát ISKN...", "Nahlížení do KN...", "-",
+                                               "&Seznam KÚ...", "&Mezní odchylky..."}));
+    EXPECT_EQ(l.SpustNahlizeni->statusTip(), QStringLiteral("Nahlížení do KN ČÚZK"));
+    for (QAction* a : {l.SpustISKN, l.SpustNahlizeni, l.SeznamKU})
+        EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
     // The ISKN viewer opens without any window of the job.
     EXPECT_EQ(l.PisemnyOperat->text(), QStringLiteral("Písemný operát ISKN..."));
     EXPECT_TRUE(l.PisemnyOperat->isEnabled());
