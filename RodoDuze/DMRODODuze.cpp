@@ -41,11 +41,13 @@ bool TDMRODODuze::Otevri()
     Zavri();
     const QString jmenoDB3 = ImportujVFK(m_importer, VFKFileName);
     if (jmenoDB3.isEmpty()) return false;
-    // Reading the parcels proves the database readable.
-    m_otevreno = OtevriDatabaziVFK(m_spojeni, jmenoDB3, [this] {
+    // Open while the busy box shows; reading the parcels proves the database readable.
+    m_otevreno = true;
+    const bool otevreno = OtevriDatabaziVFK(m_spojeni, jmenoDB3, [this] {
         platform::SqliteStatement(m_spojeni, QStringLiteral("SELECT * FROM par LIMIT 1")).step();
     });
-    return m_otevreno;
+    if (!otevreno) Zavri();
+    return otevreno;
 }
 
 void TDMRODODuze::Zavri()

@@ -20,9 +20,11 @@ TRozborParcelnihoCisla RozeberParcelniCislo(const QString& Text)
         Zbytek.remove(0, 1);
         if (Zbytek.isEmpty()) return r;
     }
-    r.Citatel = Zbytek;
     const qsizetype Lomitko = Zbytek.indexOf(QLatin1Char('/'));
-    if (Lomitko >= 0) {
+    if (Lomitko < 0) {
+        r.Citatel = Zbytek;
+    } else {
+        // An invalid number has no parts.
         if (Zbytek.size() - 1 < 2) return r;
         r.Citatel = Zbytek.left(Lomitko);
         r.Jmenovatel = Zbytek.mid(Lomitko + 1);

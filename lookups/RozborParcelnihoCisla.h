@@ -13,5 +13,6 @@ struct TRozborParcelnihoCisla
 };
 
 // Only digits, "-", "/" and the middle dot are allowed; a leading "-" or middle dot marks a
-// building parcel; "12/" is valid with an empty subdivision, "/", "1/", "12a" and "-" are not.
+// building parcel; "12/" is valid with an empty subdivision, "/", "1/", "12a" and "-" are not
+// (an invalid number has neither stem nor subdivision).
 TRozborParcelnihoCisla RozeberParcelniCislo(const QString& Text);

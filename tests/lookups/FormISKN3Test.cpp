@@ -138,6 +138,7 @@ TEST_F(OknoISKN3, TheFiltersRestrictTheListAndZrusitFiltrLiftsThem)
         {"7", true, "1"},     // building parcel asked for
         {"7", false, "0"},    //
         {"12a", false, "8"},  // not a number: no restriction
+        {"1/", false, "8"},   //
     };
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.cislo);
