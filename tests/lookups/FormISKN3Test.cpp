@@ -203,6 +203,18 @@ TEST_F(OknoISKN3, TheDetailsFollowTheCurrentParcelAndImportTakesItIntoTheJob)
     EXPECT_EQ(r->Data.zpu, 2);
     EXPECT_EQ(r->Data.KodK, 3);
     EXPECT_EQ(r->Data.CisloLV.str(), QStringLiteral("8"));
+
+    // The same parcel again: the table asks before it replaces the row.
+    {
+        platform::ScriptedResponder odpovedi({platform::MessageButton::No});
+        Prvek<QPushButton>("ButtonImport")->click();
+        ASSERT_EQ(odpovedi.asked().size(), 1);
+        EXPECT_EQ(odpovedi.asked().at(0).caption, QStringLiteral("Varování"));
+        EXPECT_TRUE(odpovedi.asked().at(0).text.startsWith(
+            QStringLiteral("!!! Parcela s tímto číslem již existuje !!!")));
+    }
+    ASSERT_EQ(soubor.ColPuvParc->Count(), 1);
+    EXPECT_EQ(soubor.ColPuvParc->Items(0), r);
 }
 
 TEST_F(OknoISKN3, OtevriVFKOpensTheChosenFileAndShowsItsAreas)
