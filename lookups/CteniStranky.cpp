@@ -11,38 +11,66 @@ namespace {
 
 struct TZkratka
 {
-    QStringView Plny;
-    QStringView Kratky;
+    QString Plny;
+    QString Kratky;
 };
 
-// Replaced in this order; the service's base address comes after "Parcela nemá BPEJ".
-constexpr TZkratka PevnePredAdresou[] = {
-    {u"m2", u""},
-    {u"st. ", u"-"},
-    {u"Ze souřadnic v S-JTSK", u"2"},
-    {u"Jiným číselným způsobem", u"1"},
-    {u"Graficky nebo v digitalizované mapě", u"0"},
-    {u"Parcela katastru nemovitostí", u"PKN"},
-    {u"Pozemkový katastr", u"PK"},
-    {u"Přídělový plán nebo jiný podklad", u"GP"},
-    {u"Evidence nemovitostí", u"EN"},
-    {u"Parcela nemá BPEJ", u"nemá"},
-};
-constexpr TZkratka PevnePoAdrese[] = {
-    {u"č. p.", u"č.p."},
-    {u"č. e.", u"č.e."},
-    {u"č. ev.", u"č.e."},
-};
-
-void Nahrad(QString& Text, QStringView Plny, QStringView Kratky)
+QList<TZkratka> SeznamZkratek(std::initializer_list<std::pair<QStringView, QStringView>> Dvojice)
 {
-    if (!Plny.isEmpty()) Text.replace(Plny.toString(), Kratky.toString(), Qt::CaseInsensitive);
+    QList<TZkratka> Seznam;
+    for (const auto& [Plny, Kratky] : Dvojice)
+        Seznam.append({Plny.toString(), Kratky.toString()});
+    return Seznam;
 }
 
-template <std::size_t N> void NahradZkratkami(QString& Text, const std::array<TPolozkaCiselniku, N>& Seznam)
+template <std::size_t N>
+void PridejZCiselniku(QList<TZkratka>& Seznam, const std::array<TPolozkaCiselniku, N>& Ciselnik, bool Kodem)
 {
-    for (const TPolozkaCiselniku& p : Seznam)
-        Nahrad(Text, p.nazev, p.zkratka);
+    for (const TPolozkaCiselniku& p : Ciselnik)
+        Seznam.append({p.nazev.toString(), (Kodem ? p.kod : p.zkratka).toString()});
+}
+
+// Replaced in this order; the service's base address comes between the two parts.
+const QList<TZkratka>& PevnePredAdresou()
+{
+    static const QList<TZkratka> Seznam = SeznamZkratek({
+        {u"m2", u""},
+        {u"st. ", u"-"},
+        {u"Ze souřadnic v S-JTSK", u"2"},
+        {u"Jiným číselným způsobem", u"1"},
+        {u"Graficky nebo v digitalizované mapě", u"0"},
+        {u"Parcela katastru nemovitostí", u"PKN"},
+        {u"Pozemkový katastr", u"PK"},
+        {u"Přídělový plán nebo jiný podklad", u"GP"},
+        {u"Evidence nemovitostí", u"EN"},
+        {u"Parcela nemá BPEJ", u"nemá"},
+    });
+    return Seznam;
+}
+
+// The rest of the fixed pairs, then land types by their code, land uses, building types and
+// building uses by their short names.
+const QList<TZkratka>& PoAdrese()
+{
+    static const QList<TZkratka> Seznam = [] {
+        QList<TZkratka> s = SeznamZkratek({
+            {u"č. p.", u"č.p."},
+            {u"č. e.", u"č.e."},
+            {u"č. ev.", u"č.e."},
+        });
+        PridejZCiselniku(s, SeznamDruhu, true);
+        PridejZCiselniku(s, SeznamVyuziti, false);
+        PridejZCiselniku(s, SeznamTypuStaveb, false);
+        PridejZCiselniku(s, SeznamVyuzitiStaveb, false);
+        return s;
+    }();
+    return Seznam;
+}
+
+void Nahrad(QString& Text, const QList<TZkratka>& Seznam)
+{
+    for (const TZkratka& z : Seznam)
+        Text.replace(z.Plny, z.Kratky, Qt::CaseInsensitive);
 }
 
 // The trimmed rest of the line after the label's first occurrence.
@@ -69,11 +97,13 @@ void Blok(const QStringList& Radky, qsizetype& i, QStringList& Cil, std::initial
     }
 }
 
-// A link that stays on the service: relative (no scheme, no host of its own), or the service's
-// base address followed by its path.
+// A link that stays on the service: relative (no scheme, no host of its own, no other address
+// inside it), or the service's base address followed by its path.
 bool JeRelativni(const QString& Odkaz)
 {
-    if (Odkaz.contains(QLatin1Char('\\')) || Odkaz.startsWith(QLatin1String("//"))) return false;
+    if (Odkaz.contains(QLatin1Char('\\')) || Odkaz.startsWith(QLatin1String("//")) ||
+        Odkaz.contains(QLatin1String("://")))
+        return false;
     for (const QChar c : Odkaz) {
         if (c == QLatin1Char(':')) return false; // a scheme before any path
         if (c == QLatin1Char('/') || c == QLatin1Char('?') || c == QLatin1Char('#')) return true;
@@ -98,16 +128,9 @@ constexpr qsizetype MaxOdkazu = 20;
 QString Zkratky(const QString& Text, const QString& ServerName)
 {
     QString Vysledek = Text;
-    for (const TZkratka& z : PevnePredAdresou)
-        Nahrad(Vysledek, z.Plny, z.Kratky);
-    Nahrad(Vysledek, ServerName, u"");
-    for (const TZkratka& z : PevnePoAdrese)
-        Nahrad(Vysledek, z.Plny, z.Kratky);
-    for (const TPolozkaCiselniku& p : SeznamDruhu)
-        Nahrad(Vysledek, p.nazev, p.kod);
-    NahradZkratkami(Vysledek, SeznamVyuziti);
-    NahradZkratkami(Vysledek, SeznamTypuStaveb);
-    NahradZkratkami(Vysledek, SeznamVyuzitiStaveb);
+    Nahrad(Vysledek, PevnePredAdresou());
+    if (!ServerName.isEmpty()) Vysledek.replace(ServerName, QString(), Qt::CaseInsensitive);
+    Nahrad(Vysledek, PoAdrese());
     return Vysledek;
 }
 

@@ -133,6 +133,8 @@ TEST(OdkazyKNasledovani, OnlyServiceLinksToObjectPages)
         "ZobrazObjekt.aspx?encrypted=10",
         " /ZobrazObjekt.aspx?encrypted=11",
         "/zobrazobjekt.aspx?encrypted=12",
+        "https8//jinde.example.org/x://nahlizenidokn.cuzk.gov.cz/ZobrazObjekt.aspx?encrypted=13",
+        "https://nahlizenidokn.cuzk.gov.cz/ZobrazObjekt.aspx?zpet=https://jinde.example.org/",
     };
     EXPECT_EQ(OdkazyKNasledovani(Odkazy, Server),
               (QStringList{"/ZobrazObjekt.aspx?encrypted=8", "/ZobrazObjekt.aspx?encrypted=9",
