@@ -8,7 +8,9 @@
 #include "document/Sdilene.h"
 #include "document/Soubor.h"
 #include "document/StahniSoubor.h"
+#include "lookups/dmKU.h"
 #include "lookups/ui/fNastaveniObecne.h"
+#include "lookups/ui/fVyber.h"
 #include "platform/BusyBox.h"
 #include "platform/Launcher.h"
 #include "platform/MessageBox.h"
@@ -137,8 +139,9 @@ TEST(Formulare, TheProgramCreatesItsMainWindowAndFreesItLast)
                                "TedDilParc",   "TedPozParc",      "TedDilPozParc",
                                "TedNabyvatel", "TNahled",         "TPametTextu",
                                "TfParam",      "THlaseni",        "TOprTXT",
-                               "TTypStavby",   "TDruhy",          "TExpDXF",
-                               "TAboutBox",    "TNastavZobrazeni"}));
+                               "TTypStavby",   "TDruhy",          "TdmCiselnik",
+                               "TExpDXF",      "TAboutBox",       "TNastavZobrazeni",
+                               "TVyberKu"}));
         ASSERT_NE(MainForm, nullptr);
         EXPECT_NE(GlobSoubor, nullptr);
         // The busy box is the program's own window, which the logic reaches through its interface.
@@ -155,7 +158,14 @@ TEST(Formulare, TheProgramCreatesItsMainWindowAndFreesItLast)
         // The downloads take their proxy from the connection settings.
         ASSERT_NE(FormNastaveniObecne, nullptr);
         EXPECT_EQ(ZdrojPripojeni(), FormNastaveniObecne);
+        // The cadastral-area chooser on the code list, shown by the main window's tool.
+        ASSERT_NE(dmCiselnik, nullptr);
+        ASSERT_NE(VyberKu, nullptr);
+        EXPECT_EQ(&VyberKu->Data(), dmCiselnik);
+        EXPECT_TRUE(MainForm->ActionListKVZ.SeznamKU->isEnabled());
     }
+    EXPECT_EQ(VyberKu, nullptr);
+    EXPECT_EQ(dmCiselnik, nullptr);
     EXPECT_EQ(platform::busyBox(), nullptr);
     EXPECT_EQ(MainForm, nullptr);
     EXPECT_EQ(GlobSoubor, nullptr);
