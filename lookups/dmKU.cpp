@@ -536,10 +536,12 @@ bool TdmCiselnik::NactiCUZK()
         if (duvod.isEmpty()) {
             docasny.close();
             platform::SqliteDb novy(docasny.fileName(), platform::SqliteDb::Mode::ReadWrite);
-            TImportSeznamuKU::Importuj(novy, csv, [&hlaseni](qint64 Radku) {
+            const qint64 radku = TImportSeznamuKU::Importuj(novy, csv, [&hlaseni](qint64 Radku) {
                 hlaseni.Zobraz(QStringLiteral("Načítám číselník KÚ....") + QString::number(Radku));
                 QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 1);
             });
+            // A list without areas would leave the forms nothing to choose from.
+            if (radku == 0) throw platform::SqliteError(QStringLiteral("seznam neobsahuje žádné katastrální území"), 0);
             novy.exec(QStringLiteral("DELETE FROM VERZE"));
             platform::SqliteStatement verze(novy, QStringLiteral("INSERT INTO VERZE (VerzeDat, Datum) VALUES (2, ?1)"));
             verze.bind(1, QDate::currentDate().toString(FormatData));

@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <QDate>
+#include <QDateTime>
+#include <QProcess>
 
 using platform::MessageButton;
 
@@ -194,20 +196,24 @@ struct Selhani
 {
     const char* nazev;
     std::function<QByteArray()> odpoved;
-    bool zpravaCUZK; // the message of the code list, else the download's own
+    QString zprava; // the message of the code list; empty: the download's own
 };
+
+const QString Nenacteno = QStringLiteral("Nepodařilo se načíst číselník KÚ ze serveru ČÚZK.");
 
 TEST_F(Ciselnik, AFailedDownloadKeepsThePreviousList)
 {
     const QByteArray zip = seznamku::ZipSeznamu();
     const Selhani pripady[] = {
-        {"404", [] { return QByteArray("HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n"); }, false},
-        {"not a zip", [] { return testhttps::odpoved200("<html>Údržba</html>"); }, true},
-        {"truncated zip", [&] { return testhttps::odpoved200(zip.left(zip.size() * 2 / 3)); }, true},
+        {"404", [] { return QByteArray("HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n"); }, {}},
+        {"not a zip", [] { return testhttps::odpoved200("<html>Údržba</html>"); }, Nenacteno},
+        {"truncated zip", [&] { return testhttps::odpoved200(zip.left(zip.size() * 2 / 3)); }, Nenacteno},
         {"other entry",
          [] { return testhttps::odpoved200(seznamku::Zip({{"../KUstazeno.DB3", "x"}, {"seznam.csv", "y"}})); },
-         true},
-        {"entry too large", [&] { return testhttps::odpoved200(zip); }, true},
+         Nenacteno},
+        {"entry too large", [&] { return testhttps::odpoved200(zip); }, Nenacteno},
+        {"no areas", [] { return testhttps::odpoved200(seznamku::ZipSeznamu(QStringLiteral("KRAJ_KOD;\r\n\r\n"))); },
+         Nenacteno + QStringLiteral("\n\nseznam neobsahuje žádné katastrální území")},
     };
     // A list downloaded before.
     {
@@ -224,8 +230,8 @@ TEST_F(Ciselnik, AFailedDownloadKeepsThePreviousList)
         platform::ScriptedResponder odpovedi;
         EXPECT_FALSE(dm->NactiCUZK());
         ASSERT_EQ(odpovedi.asked().size(), 1);
-        if (p.zpravaCUZK) {
-            EXPECT_EQ(odpovedi.asked().at(0).text, QStringLiteral("Nepodařilo se načíst číselník KÚ ze serveru ČÚZK."));
+        if (!p.zprava.isEmpty()) {
+            EXPECT_EQ(odpovedi.asked().at(0).text, p.zprava);
             EXPECT_EQ(odpovedi.asked().at(0).caption, QStringLiteral("Chyba"));
         }
         EXPECT_EQ(testsupport::readAll(Stazeny()), predtim);
@@ -394,4 +400,30 @@ TEST(SeznamKUCSV, LinesSplitIntoSixteenTrimmedFields)
         EXPECT_EQ(r.NazevKraje(), QString::fromUtf8(p.kraj));
         EXPECT_EQ(r.NazevPracoviste(), QString::fromUtf8(p.pracoviste));
     }
+}
+
+// ---------------------------------------------------------------- the shipped list from a published one
+
+TEST_F(Ciselnik, TheBuildImportsAPublishedListAsTheShippedOne)
+{
+    const QString csv = definice.filePath(QStringLiteral("seznam.csv"));
+    ASSERT_TRUE(testsupport::writeAll(csv, platform::toAnsi(seznamku::SeznamCSV())));
+    const QDateTime upraveno(QDate(2024, 5, 17), QTime(10, 0));
+    QFile soubor(csv);
+    ASSERT_TRUE(soubor.open(QIODevice::ReadWrite) && soubor.setFileTime(upraveno, QFileDevice::FileModificationTime));
+    soubor.close();
+    QProcess nastroj;
+    nastroj.start(QStringLiteral(KVZ_TOOLS_DIR "/kvz_seznam_ku"),
+                  {csv, program.filePath(QStringLiteral("KUvzor.db3")), Vychozi()});
+    ASSERT_TRUE(nastroj.waitForFinished(60000));
+    ASSERT_EQ(nastroj.exitCode(), 0) << nastroj.readAllStandardError().toStdString();
+    EXPECT_EQ(seznamku::Pocet(Vychozi(), "KU"), 8);
+    EXPECT_EQ(seznamku::Pocet(Vychozi(), "KRAJE"), 3);
+    const auto dm = Vytvor();
+    EXPECT_EQ(dm->Databaze(), Vychozi());
+    EXPECT_EQ(dm->VerzeDat(), 1);
+    EXPECT_EQ(dm->Datum(), QStringLiteral("17.5.2024"));
+    EXPECT_TRUE(dm->NajdiCisloKU(QStringLiteral("729051")));
+    EXPECT_EQ(dm->KU()->Prac, QStringLiteral("007"));
+    EXPECT_EQ(QDir(program.path()).entryList(QDir::Files), (QStringList{"KUvychozi.db3", "KUvzor.db3"}));
 }

@@ -87,6 +87,17 @@ inline qint64 Pocet(const QString& Databaze, const QString& Tabulka)
     return q.step() ? q.columnInt64(0) : -1;
 }
 
+// A database made by the scripts of the data folder, in order.
+inline void ZeSkriptu(const QStringList& Skripty, const QString& Cil)
+{
+    platform::SqliteDb db(Cil, platform::SqliteDb::Mode::ReadWriteCreate);
+    for (const QString& skript : Skripty) {
+        QFile f(QStringLiteral(KVZ_DATA_DIR "/") + skript);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << skript.toStdString();
+        db.exec(QString::fromUtf8(f.readAll()));
+    }
+}
+
 // The program folder of the test with copies of the shipped lists, the folder of shared files,
 // and the server of the published list.
 class Slozky : public ::testing::Test
@@ -95,9 +106,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(program.isValid() && definice.isValid());
-        for (const QString& soubor : {QStringLiteral("KUvzor.db3"), QStringLiteral("KUvychozi.db3")})
-            ASSERT_TRUE(QFile::copy(QStringLiteral(KVZ_PROGRAM_DIR "/") + soubor, program.filePath(soubor)))
-                << soubor.toStdString();
+        ASSERT_TRUE(QFile::copy(QStringLiteral(KVZ_PROGRAM_DIR "/KUvzor.db3"), program.filePath("KUvzor.db3")));
+        ASSERT_NO_FATAL_FAILURE(ZeSkriptu({"KUvzor.sql", "KUvychozi.sql"}, program.filePath("KUvychozi.db3")));
         NastaveniProgramu().CestaDefinice = definice.path() + QLatin1Char('/');
         ASSERT_TRUE(testhttps::certifikaty().chyba.isEmpty()) << qPrintable(testhttps::certifikaty().chyba);
         ASSERT_TRUE(server.bezi());

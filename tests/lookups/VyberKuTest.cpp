@@ -4,6 +4,7 @@
 #include "app/AutCBox.h"
 #include "app/fKvz.h"
 #include "app/fVstData.h"
+#include "results/ui/fVysledky.h"
 #include "document/Nastaveni.h"
 #include "document/Sdilene.h"
 #include "document/ui/VolbaKU.h"
@@ -292,29 +293,35 @@ TEST_F(VyberKu, ARowDialogsButtonWritesOnlyTheCode)
     EXPECT_EQ(AktKUKod, QStringLiteral("607444"));
 }
 
-TEST_F(VyberKu, TheInputWindowsButtonsFillItsDescriptiveField)
+TEST_F(VyberKu, TheButtonsOfTheInputAndResultsWindowsFillTheirDescriptiveFields)
 {
     TVstData vstup;
-    for (QPushButton* b : {vstup.ButtonKU1, vstup.ButtonKU2}) {
-        ASSERT_NE(b, nullptr);
-        EXPECT_TRUE(b->isEnabled());
-    }
-    vstup.Okres->setCurrentText(QStringLiteral("benešov"));
-    vstup.KatUzemi->setCurrentText(QStringLiteral("bystřice u benešova"));
-    Odpoved(QDialog::Accepted);
-    vstup.ButtonKU1->click();
-    EXPECT_EQ(videno, QStringLiteral("Bystřice u Benešova"));
-    EXPECT_EQ(vstup.Okres->currentText(), QStringLiteral("Benešov"));
-    EXPECT_EQ(vstup.Obec->currentText(), QStringLiteral("Bystřice"));
-    EXPECT_EQ(vstup.KatUzemi->currentText(), QStringLiteral("Bystřice u Benešova"));
-    EXPECT_EQ(vstup.CisloKU->text(), QStringLiteral("616273"));
+    TVysledky vysledky;
+    for (TOvladacePopPol* pole : {static_cast<TOvladacePopPol*>(&vstup), static_cast<TOvladacePopPol*>(&vysledky)}) {
+        SCOPED_TRACE(pole == &vstup ? "input data" : "results");
+        for (QPushButton* b : {pole->ButtonKU1, pole->ButtonKU2}) {
+            ASSERT_NE(b, nullptr);
+            EXPECT_TRUE(b->isEnabled());
+        }
+        pole->Okres->setCurrentText(QStringLiteral("benešov"));
+        pole->KatUzemi->setCurrentText(QStringLiteral("bystřice u benešova"));
+        pole->CisloKU->clear();
+        Odpoved(QDialog::Accepted);
+        pole->ButtonKU1->click();
+        EXPECT_EQ(videno, QStringLiteral("Bystřice u Benešova"));
+        EXPECT_EQ(pole->Okres->currentText(), QStringLiteral("Benešov"));
+        EXPECT_EQ(pole->Obec->currentText(), QStringLiteral("Bystřice"));
+        EXPECT_EQ(pole->KatUzemi->currentText(), QStringLiteral("Bystřice u Benešova"));
+        EXPECT_EQ(pole->CisloKU->text(), QStringLiteral("616273"));
 
-    Odpoved(QDialog::Accepted, [](TVyberKu& o) {
-        o.GridOkresy->setCurrentIndex(o.GridOkresy->model()->index(Radek(o.GridOkresy, 0, "Beroun"), 0));
-    });
-    vstup.ButtonKU2->click();
-    EXPECT_EQ(vstup.KatUzemi->currentText(), QStringLiteral("Beroun"));
-    EXPECT_EQ(vstup.CisloKU->text(), QStringLiteral("602361"));
+        Odpoved(QDialog::Accepted, [](TVyberKu& o) {
+            o.GridOkresy->setCurrentIndex(o.GridOkresy->model()->index(Radek(o.GridOkresy, 0, "Beroun"), 0));
+        });
+        pole->ButtonKU2->click();
+        EXPECT_EQ(pole->Okres->currentText(), QStringLiteral("Beroun"));
+        EXPECT_EQ(pole->KatUzemi->currentText(), QStringLiteral("Beroun"));
+        EXPECT_EQ(pole->CisloKU->text(), QStringLiteral("602361"));
+    }
 }
 
 TEST_F(VyberKu, HidingEmptiesTheFiltersAndKeepsThePositionForTheNextStart)
@@ -377,4 +384,25 @@ TEST_F(VyberKu, TheMainWindowShowsTheChooserByItselfWritingNothingBack)
     EXPECT_EQ(AktKUKod, QStringLiteral("123"));
     const auto store = OtevriNastaveni(QLatin1String(KlicNastaveni));
     EXPECT_EQ(store->readString(QStringLiteral("VyberKU"), QStringLiteral("KU")), QStringLiteral("Benešov u Prahy"));
+}
+
+TEST_F(VyberKu, WithoutAListNothingIsWrittenBack)
+{
+    QTemporaryDir prazdna;
+    vyber.reset();
+    dm = std::make_unique<TdmCiselnik>(TCestyCiselniku{prazdna.path(), prazdna.path()});
+    EXPECT_FALSE(dm->JeOtevren());
+    vyber = std::make_unique<TVyberKu>(*dm);
+    EXPECT_EQ(vyber->GridOkresy->model()->rowCount(), 0);
+    std::optional<TAutComboBox> okres, ku;
+    QLineEdit kod;
+    kod.setText(QStringLiteral("602361"));
+    AktKUKod = QStringLiteral("123");
+    Odpoved(QDialog::Accepted);
+    EXPECT_FALSE(ProvedVyberKU(nullptr, Combo(okres, "Beroun"), nullptr, Combo(ku, "Beroun"), nullptr, &kod, false));
+    EXPECT_EQ(okres->currentText(), QStringLiteral("Beroun"));
+    EXPECT_EQ(ku->currentText(), QStringLiteral("Beroun"));
+    EXPECT_EQ(kod.text(), QStringLiteral("602361"));
+    EXPECT_EQ(AktKUKod, QStringLiteral("123"));
+    EXPECT_EQ(obnoveni, 0);
 }
