@@ -74,6 +74,11 @@ void RegistrujFunkce(platform::SqliteDb& Db)
     sqlite3_create_collation_v2(Db.handle(), "kvz_cs", SQLITE_UTF8, nullptr, &CeskeRazeni, nullptr);
 }
 
+// The area filter on KU: the text (?2) in the name whatever the case, or the working number
+// equal to the text padded to three digits (?3); every area when the text is empty.
+const QString PodminkaFiltruKU = QStringLiteral(
+    "(?2 = '' OR KU_PRAC = ?3 OR instr(kvz_mala(KU_NAZEV), kvz_mala(?2)) > 0)");
+
 // ------------------------------------------------------------ version of a list
 
 struct TVerzeSeznamu
@@ -255,12 +260,10 @@ void TdmCiselnik::NactiKU()
         try {
             platform::SqliteStatement q(
                 m_db, QStringLiteral("SELECT KU_KOD, KU_PRAC, KU_NAZEV, OBEC_KOD, PRARES_KOD, MAPA FROM KU "
-                                     "WHERE OKRES_KOD = ?1 AND (?2 = '' OR KU_PRAC = ?3 "
-                                     "OR instr(kvz_mala(KU_NAZEV), kvz_mala(?2)) > 0) "
-                                     "ORDER BY KU_NAZEV COLLATE kvz_cs, KU_KOD"));
+                                     "WHERE OKRES_KOD = ?1 AND ") +
+                          PodminkaFiltruKU + QStringLiteral(" ORDER BY KU_NAZEV COLLATE kvz_cs, KU_KOD"));
             q.bind(1, okres->Kod);
-            q.bind(2, m_filtrKU);
-            q.bind(3, m_filtrKU.rightJustified(3, QLatin1Char('0')));
+            VazFiltrKU(q);
             while (q.step())
                 m_ku.append({q.columnText(0), q.columnText(1), q.columnText(2), q.columnText(3), q.columnText(4),
                              q.columnText(5)});
@@ -293,6 +296,12 @@ void TdmCiselnik::NactiDetaily()
         Nazev("SELECT PRARES_NAZEV FROM PRARES WHERE PRARES_KOD = ?1", ku ? ku->PraresKod : QString());
     m_mapaNazev = Nazev("SELECT Mapa FROM MAPY WHERE Zkratka = ?1", ku ? ku->Mapa : QString());
     emit Zmeneno();
+}
+
+void TdmCiselnik::VazFiltrKU(platform::SqliteStatement& Dotaz) const
+{
+    Dotaz.bind(2, m_filtrKU);
+    Dotaz.bind(3, m_filtrKU.rightJustified(3, QLatin1Char('0')));
 }
 
 void TdmCiselnik::NastavFiltrOkresu(const QString& Text)
@@ -362,11 +371,9 @@ bool TdmCiselnik::NajdiPrvni(const QString& Podminka, const QString& Hodnota,
     QSet<QString> okresy;
     try {
         platform::SqliteStatement q(m_db, QStringLiteral("SELECT DISTINCT OKRES_KOD FROM KU WHERE ") + Podminka +
-                                              QStringLiteral(" AND (?2 = '' OR KU_PRAC = ?3 "
-                                                             "OR instr(kvz_mala(KU_NAZEV), kvz_mala(?2)) > 0)"));
+                                              QStringLiteral(" AND ") + PodminkaFiltruKU);
         q.bind(1, Hodnota);
-        q.bind(2, m_filtrKU);
-        q.bind(3, m_filtrKU.rightJustified(3, QLatin1Char('0')));
+        VazFiltrKU(q);
         while (q.step())
             okresy.insert(q.columnText(0));
     } catch (const platform::SqliteError&) {

@@ -125,6 +125,8 @@ private:
     void NactiOkresy();
     void NactiKU();
     void NactiDetaily();
+    // Binds the area filter's texts as ?2 and ?3.
+    void VazFiltrKU(platform::SqliteStatement& Dotaz) const;
     int IndexOkresu(const QString& Kod) const;
     // Back to the district and area that were current.
     void VratPozici(int Okres, const QString& KodKU);
