@@ -24,7 +24,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const qint64 radku = TImportSeznamuKU::Importuj(db, csv);
     platform::SqliteStatement ku(db, QStringLiteral("SELECT count(*) FROM KU"));
     if (!ku.step() || ku.columnInt64(0) != radku) std::abort();
-    platform::SqliteStatement prac(db, QStringLiteral("SELECT count(*) FROM KU WHERE length(KU_PRAC) < 3"));
+    // Counted in bytes: SQLite's length() of a text stops at a NUL character.
+    platform::SqliteStatement prac(db,
+                                   QStringLiteral("SELECT count(*) FROM KU WHERE length(CAST(KU_PRAC AS BLOB)) < 3"));
     if (!prac.step() || prac.columnInt64(0) != 0) std::abort();
     return 0;
 }

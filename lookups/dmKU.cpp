@@ -564,6 +564,9 @@ bool TdmCiselnik::NactiCUZK()
     }
 
     m_db.close();
+    // The folder of shared files may serve other users too; the temporary file was private.
+    docasny.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                           QFileDevice::ReadOther);
     if (std::rename(QFile::encodeName(docasny.fileName()).constData(), QFile::encodeName(cil).constData()) != 0) {
         hlaseni.Skryj();
         Chyba(QStringLiteral("Soubor ") + QDir::toNativeSeparators(cil) +

@@ -141,6 +141,7 @@ TEST_F(Ciselnik, TheDownloadedListIsBuiltFromThePublishedOneAndUsedAtTheNextStar
     EXPECT_FALSE(QFileInfo::exists(platform::privateFile(QStringLiteral("SC_SEZNAMKUKRA_DOTAZ.ZIP"))));
     EXPECT_FALSE(QFileInfo::exists(platform::privateFile(QStringLiteral("SC_SEZNAMKUKRA_DOTAZ.csv"))));
     EXPECT_EQ(QDir(definice.path()).entryList(QDir::Files), QStringList{"KUstazeno.DB3"});
+    EXPECT_TRUE(QFileInfo(Stazeny()).permissions().testFlag(QFileDevice::ReadOther));
 
     // The list opens read-only.
     EXPECT_THROW(platform::SqliteStatement(platform::SqliteDb(Stazeny(), platform::SqliteDb::Mode::ReadOnly),
