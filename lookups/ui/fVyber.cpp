@@ -184,8 +184,8 @@ TVyberKu::TVyberKu(TdmCiselnik& Data, QWidget* parent) : QDialog(parent), m_data
     Radek(0, 1, QStringLiteral("Číslo KÚ:"), CisloKU);
     Radek(1, 1, QStringLiteral("Prac.číslo KÚ:"), PracCisloKU);
     Radek(2, 1, QStringLiteral("Mapa:"), Mapa);
-    udaje->setColumnStretch(1, 2);
-    udaje->setColumnStretch(3, 1);
+    udaje->setColumnStretch(1, 3);
+    udaje->setColumnStretch(3, 2);
 
     LabelVerze = new QLabel(this);
     LabelVerze->setObjectName(QStringLiteral("LabelVerze"));
@@ -265,12 +265,17 @@ void TVyberKu::Obnov()
     if (m_data.AktKU() >= 0) GridKU->setCurrentIndex(m_ku->index(m_data.AktKU(), 1));
     m_obnovuji = false;
     const TKatastrKU* ku = m_data.KU();
-    Kraj->setText(m_data.KrajNazev());
-    Pracoviste->setText(m_data.PraresNazev());
-    Obec->setText(m_data.ObecNazev());
-    CisloKU->setText(ku ? ku->Kod : QString());
-    PracCisloKU->setText(ku ? ku->Prac : QString());
-    Mapa->setText(m_data.MapaNazev());
+    const auto Udaj = [](QLineEdit* Pole, const QString& Text) {
+        Pole->setText(Text);
+        // A long name shows from its beginning.
+        Pole->setCursorPosition(0);
+    };
+    Udaj(Kraj, m_data.KrajNazev());
+    Udaj(Pracoviste, m_data.PraresNazev());
+    Udaj(Obec, m_data.ObecNazev());
+    Udaj(CisloKU, ku ? ku->Kod : QString());
+    Udaj(PracCisloKU, ku ? ku->Prac : QString());
+    Udaj(Mapa, m_data.MapaNazev());
     LabelVerze->setText(QStringLiteral("Verze dat: ") + m_data.Datum());
 }
 
