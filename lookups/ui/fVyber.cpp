@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QShortcut>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -291,11 +292,10 @@ void TVyberKu::Nacist()
     EditOkres->clear();
     EditKU->clear();
     Pripoj(false);
-    {
-        const TPresypaciHodiny hodiny;
-        m_data.NactiCUZK();
-    }
-    Pripoj(true);
+    // The grids show the list again however the loading ends.
+    const auto pripojit = qScopeGuard([this] { Pripoj(true); });
+    const TPresypaciHodiny hodiny;
+    m_data.NactiCUZK();
 }
 
 bool TVyberKu::eventFilter(QObject* Objekt, QEvent* Udalost)
