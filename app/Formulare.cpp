@@ -8,6 +8,7 @@
 #include "app/fNastavZobrazeni.h"
 #include "app/fPamtxt.h"
 #include "app/fVstData.h"
+#include "document/ui/VolbaKU.h"
 #include "document/ui/fDruhy.h"
 #include "document/ui/fOdchyl.h"
 #include "document/ui/fOprTXT.h"
@@ -19,8 +20,10 @@
 #include "document/ui/fedPozParc.h"
 #include "document/ui/fedPuvParc.h"
 #include "lookups/DM3.h"
+#include "lookups/dmKU.h"
 #include "lookups/ui/fISKN3.h"
 #include "lookups/ui/fNastaveniObecne.h"
+#include "lookups/ui/fVyber.h"
 #include "platform/ui/Hlaseni.h"
 #include "results/ui/ExpDXF.h"
 #include "results/ui/fNahled.h"
@@ -159,6 +162,24 @@ std::unique_ptr<QObject> VytvorHlaseni()
     return Okno;
 }
 
+// The code list of cadastral areas, on the shipped or the downloaded list.
+std::unique_ptr<QObject> VytvorDmCiselnik()
+{
+    return std::make_unique<TdmCiselnik>();
+}
+
+// The cadastral-area chooser: the dialogs reach it through their area buttons, the main window
+// shows it by itself.
+std::unique_ptr<QObject> VytvorVyberKu()
+{
+    if (!dmCiselnik) return nullptr;
+    auto Okno = std::make_unique<TVyberKu>(*dmCiselnik, MainForm);
+    NastavVolbuKU({&ProvedVyberKU, &ProvedVyberKUCislem});
+    QObject::connect(Okno.get(), &QObject::destroyed, [] { NastavVolbuKU({}); });
+    if (MainForm) MainForm->PripojVyberKU(*Okno);
+    return Okno;
+}
+
 // The row dialogs and the two choosers: modal, owned by the main window.
 template <class TOkno> std::unique_ptr<QObject> VytvorDialog()
 {
@@ -197,7 +218,7 @@ constexpr TPolozkaFormulare g_poradi[] = {
     {"TPlanimetr", nullptr},
     {"TTypStavby", &VytvorDialog<TTypStavby>},
     {"TDruhy", &VytvorDruhy},
-    {"TdmCiselnik", nullptr},
+    {"TdmCiselnik", &VytvorDmCiselnik},
     {"TedNovParcVyber", nullptr},
     {"TedPuvParcVyber", nullptr},
     {"TedDilParcVyber", nullptr},
@@ -211,7 +232,7 @@ constexpr TPolozkaFormulare g_poradi[] = {
     {"TSezOver", nullptr},
     {"TFormISKN3", &VytvorFormISKN3},
     {"TNastavZobrazeni", &VytvorNastavZobrazeni},
-    {"TVyberKu", nullptr},
+    {"TVyberKu", &VytvorVyberKu},
 };
 
 } // namespace

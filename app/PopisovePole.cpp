@@ -3,6 +3,7 @@
 #include "app/AutCBox.h"
 #include "app/OknaMdi.h"
 #include "app/fKalend.h"
+#include "document/ui/VolbaKU.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -38,7 +39,7 @@ private:
 };
 
 const QString TriTecky = QStringLiteral("...");
-const QString VyberKU = QStringLiteral("Výběr katastrálního území");
+const QString TipVyberKU = QStringLiteral("Výběr katastrálního území");
 
 } // namespace
 
@@ -161,8 +162,7 @@ void TStavbaPopPol::Uzemi()
     Radek(Popisek(QStringLiteral("Čí&slo plánu:"), p.CisloPlanu), p.CisloPlanu);
 
     p.Okres = VytvorComboHistorie(m_obsah, "Okres", 4);
-    p.ButtonKU1 = VytvorMalyKnoflik(m_obsah, "ButtonKU1", VyberKU);
-    p.ButtonKU1->setEnabled(false);
+    p.ButtonKU1 = VytvorMalyKnoflik(m_obsah, "ButtonKU1", TipVyberKU);
     Radek(Popisek(QStringLiteral("&Okres:"), p.Okres), p.Okres, p.ButtonKU1);
     p.Obec = VytvorComboHistorie(m_obsah, "Obec", 5);
     Radek(Popisek(QStringLiteral("O&bec:"), p.Obec), p.Obec);
@@ -173,8 +173,13 @@ void TStavbaPopPol::Uzemi()
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,6}")), p.CisloKU));
     p.CisloKU->setFixedWidth(p.CisloKU->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 12);
     // Made after the number, so that Tab follows the row from left to right.
-    p.ButtonKU2 = VytvorMalyKnoflik(m_obsah, "ButtonKU2", VyberKU);
-    p.ButtonKU2->setEnabled(false);
+    p.ButtonKU2 = VytvorMalyKnoflik(m_obsah, "ButtonKU2", TipVyberKU);
+    // Both buttons open the chooser on the district, municipality, area and its number.
+    TOvladacePopPol* const pole = &p;
+    for (QPushButton* b : {p.ButtonKU1, p.ButtonKU2})
+        QObject::connect(b, &QPushButton::clicked, b, [pole] {
+            VyberKU(nullptr, pole->Okres, pole->Obec, pole->KatUzemi, nullptr, pole->CisloKU, false);
+        });
     Radek(Popisek(QStringLiteral("&Kat. území:"), p.KatUzemi),
           VedleSebe({p.KatUzemi, Popisek(QStringLiteral("Číslo KÚ:"), p.CisloKU), p.CisloKU}), p.ButtonKU2);
     p.MapList = VytvorEdit(m_obsah, "MapList", 7);

@@ -84,7 +84,7 @@ public:
     // window's own aids; Vyhotovitel carries the logo (the window connects "Logo ...").
     void Zhotovitel();
     // The plan's number, the district, municipality and cadastral area with its number, the map
-    // sheet, with the buttons of the cadastral-area chooser in their places, disabled.
+    // sheet, with the two buttons that open the cadastral-area chooser on them.
     void Uzemi();
     // The verification and the confirmation of the copy, each with its register item, date and
     // number; Seznam, when given, gets the button of the verifiers' list beside the name.

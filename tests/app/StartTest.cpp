@@ -8,8 +8,10 @@
 #include "document/Sdilene.h"
 #include "document/Soubor.h"
 #include "document/StahniSoubor.h"
+#include "lookups/dmKU.h"
 #include "lookups/ui/fISKN3.h"
 #include "lookups/ui/fNastaveniObecne.h"
+#include "lookups/ui/fVyber.h"
 #include "platform/BusyBox.h"
 #include "platform/Launcher.h"
 #include "platform/MessageBox.h"
@@ -130,14 +132,36 @@ TEST(Formulare, TheProgramCreatesItsMainWindowAndFreesItLast)
     {
         TFormulareAplikace formulare;
         formulare.Vytvor(PoradiFormularu());
-        EXPECT_EQ(formulare.Vytvorene(),
-                  QStringList({"TMainForm",    "TNastavPRG", "TFormNastaveniObecne", "TInfOkno",
-                               "TOdchyl",      "TParVysl",   "TDataModule1",         "TDM3",
-                               "TVysledky",    "TVstData",   "TedPuvParc",           "TedNovParc",
-                               "TedSouParc",   "TedDilParc", "TedPozParc",           "TedDilPozParc",
-                               "TedNabyvatel", "TNahled",    "TPametTextu",          "TfParam",
-                               "THlaseni",     "TOprTXT",    "TTypStavby",           "TDruhy",
-                               "TExpDXF",      "TAboutBox",  "TFormISKN3",           "TNastavZobrazeni"}));
+        EXPECT_EQ(formulare.Vytvorene(), QStringList({"TMainForm",
+                                                      "TNastavPRG",
+                                                      "TFormNastaveniObecne",
+                                                      "TInfOkno",
+                                                      "TOdchyl",
+                                                      "TParVysl",
+                                                      "TDataModule1",
+                                                      "TDM3",
+                                                      "TVysledky",
+                                                      "TVstData",
+                                                      "TedPuvParc",
+                                                      "TedNovParc",
+                                                      "TedSouParc",
+                                                      "TedDilParc",
+                                                      "TedPozParc",
+                                                      "TedDilPozParc",
+                                                      "TedNabyvatel",
+                                                      "TNahled",
+                                                      "TPametTextu",
+                                                      "TfParam",
+                                                      "THlaseni",
+                                                      "TOprTXT",
+                                                      "TTypStavby",
+                                                      "TDruhy",
+                                                      "TdmCiselnik",
+                                                      "TExpDXF",
+                                                      "TAboutBox",
+                                                      "TFormISKN3",
+                                                      "TNastavZobrazeni",
+                                                      "TVyberKu"}));
         ASSERT_NE(MainForm, nullptr);
         EXPECT_NE(GlobSoubor, nullptr);
         // The busy box is the program's own window, which the logic reaches through its interface.
@@ -161,9 +185,16 @@ TEST(Formulare, TheProgramCreatesItsMainWindowAndFreesItLast)
         ASSERT_NE(FormISKN3, nullptr);
         EXPECT_TRUE(MainForm->ActionListKVZ.SpustISKN->isEnabled());
         EXPECT_TRUE(FormISKN3->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        // The cadastral-area chooser on the code list, shown by the main window's tool.
+        ASSERT_NE(dmCiselnik, nullptr);
+        ASSERT_NE(VyberKu, nullptr);
+        EXPECT_EQ(&VyberKu->Data(), dmCiselnik);
+        EXPECT_TRUE(MainForm->ActionListKVZ.SeznamKU->isEnabled());
     }
     EXPECT_EQ(DM3, nullptr);
     EXPECT_EQ(FormISKN3, nullptr);
+    EXPECT_EQ(VyberKu, nullptr);
+    EXPECT_EQ(dmCiselnik, nullptr);
     EXPECT_EQ(platform::busyBox(), nullptr);
     EXPECT_EQ(MainForm, nullptr);
     EXPECT_EQ(GlobSoubor, nullptr);
