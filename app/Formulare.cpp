@@ -18,6 +18,7 @@
 #include "document/ui/fedNovParc.h"
 #include "document/ui/fedPozParc.h"
 #include "document/ui/fedPuvParc.h"
+#include "lookups/ui/fKN_CUZK.h"
 #include "lookups/ui/fNastaveniObecne.h"
 #include "platform/ui/Hlaseni.h"
 #include "results/ui/ExpDXF.h"
@@ -45,6 +46,14 @@ std::unique_ptr<QObject> VytvorFormNastaveniObecne()
 {
     auto Okno = std::make_unique<TFormNastaveniObecne>(MainForm);
     NastavZdrojPripojeni(Okno.get());
+    return Okno;
+}
+
+// The lookup window: the other windows reach it through its hooks, the main window shows it.
+std::unique_ptr<QObject> VytvorFormKN_CUZK()
+{
+    auto Okno = std::make_unique<TFormKN_CUZK>(MainForm);
+    if (MainForm) MainForm->PripojFormKN_CUZK(*Okno);
     return Okno;
 }
 
@@ -157,7 +166,7 @@ constexpr TPolozkaFormulare g_poradi[] = {
     {"TOdchyl", &VytvorOdchyl},
     {"TPruvod", nullptr},
     {"TParVysl", &VytvorParVysl},
-    {"TFormKN_CUZK", nullptr},
+    {"TFormKN_CUZK", &VytvorFormKN_CUZK},
     {"TDataModule1", &VytvorDataModule1},
     {"TDM3", nullptr},
     {"TVysledky", &VytvorVysledky},
