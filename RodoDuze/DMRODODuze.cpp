@@ -1,8 +1,7 @@
 #include "RodoDuze/DMRODODuze.h"
 
+#include "RodoDuze/OtevreniVFK.h"
 #include "document/Sdilene.h"
-#include "platform/BusyBox.h"
-#include "platform/MessageBox.h"
 
 #include <QFileInfo>
 
@@ -40,29 +39,15 @@ bool TDMRODODuze::OtevriVFK()
 bool TDMRODODuze::Otevri()
 {
     Zavri();
-    const QFileInfo vfk(VFKFileName);
-    if (!vfk.isFile()) return false;
-    QString jmenoVFK = VFKFileName;
-    QString jmenoDB3 = vfk.dir().filePath(vfk.completeBaseName() + QStringLiteral(".db3"));
-    m_importer.CtiVFK(jmenoVFK, jmenoDB3);
-    if (jmenoDB3.isEmpty() || !QFileInfo::exists(jmenoDB3)) return false;
-    try {
-        m_spojeni.open(jmenoDB3, platform::SqliteDb::Mode::ReadOnly);
-        m_otevreno = true;
-        const platform::BusyGuard hlaseni(QStringLiteral("Probíhá otevírání databáze..."));
-        // Reading the parcels proves the database readable.
+    const QString jmenoDB3 = ImportujVFK(m_importer, VFKFileName);
+    if (jmenoDB3.isEmpty()) return false;
+    // Open while the busy box shows; reading the parcels proves the database readable.
+    m_otevreno = true;
+    const bool otevreno = OtevriDatabaziVFK(m_spojeni, jmenoDB3, [this] {
         platform::SqliteStatement(m_spojeni, QStringLiteral("SELECT * FROM par LIMIT 1")).step();
-        return true;
-    } catch (const platform::SqliteError&) {
-        platform::ask(
-            {QString::fromLatin1(NazevProduktu),
-             QStringLiteral("Chyba při otevírání pomocné databáze VFK.\r\r(možný problém při neexistenci "
-                            "souboru tabulky nebo nepovolení zápisu)"),
-             platform::MessageIcon::None, platform::MessageButton::Ok});
-        m_spojeni.close();
-        m_otevreno = false;
-        return false;
-    }
+    });
+    if (!otevreno) Zavri();
+    return otevreno;
 }
 
 void TDMRODODuze::Zavri()

@@ -18,6 +18,8 @@
 #include "document/ui/fedNovParc.h"
 #include "document/ui/fedPozParc.h"
 #include "document/ui/fedPuvParc.h"
+#include "lookups/DM3.h"
+#include "lookups/ui/fISKN3.h"
 #include "lookups/ui/fKN_CUZK.h"
 #include "lookups/ui/fNastaveniObecne.h"
 #include "platform/ui/Hlaseni.h"
@@ -143,6 +145,21 @@ std::unique_ptr<QObject> VytvorNastavZobrazeni()
     return Okno;
 }
 
+// The owners data module asks for its VFK files with the program's file dialog.
+std::unique_ptr<QObject> VytvorDM3()
+{
+    auto Modul = std::make_unique<TDM3>();
+    Modul->VyberSouboru = &VyberSouborVFK;
+    return Modul;
+}
+
+std::unique_ptr<QObject> VytvorFormISKN3()
+{
+    auto Okno = std::make_unique<TFormISKN3>(MainForm);
+    if (MainForm) MainForm->PripojFormISKN3(*Okno);
+    return Okno;
+}
+
 // The busy box of the whole program: the logic shows its messages in it.
 std::unique_ptr<QObject> VytvorHlaseni()
 {
@@ -168,7 +185,7 @@ constexpr TPolozkaFormulare g_poradi[] = {
     {"TParVysl", &VytvorParVysl},
     {"TFormKN_CUZK", &VytvorFormKN_CUZK},
     {"TDataModule1", &VytvorDataModule1},
-    {"TDM3", nullptr},
+    {"TDM3", &VytvorDM3},
     {"TVysledky", &VytvorVysledky},
     {"TVstData", &VytvorVstData},
     {"TedPuvParc", &VytvorDialog<TedPuvParc>},
@@ -201,7 +218,7 @@ constexpr TPolozkaFormulare g_poradi[] = {
     {"TFormTeplomerImportVFK", nullptr},
     {"TAboutBox", &VytvorAboutBox},
     {"TSezOver", nullptr},
-    {"TFormISKN3", nullptr},
+    {"TFormISKN3", &VytvorFormISKN3},
     {"TNastavZobrazeni", &VytvorNastavZobrazeni},
     {"TVyberKu", nullptr},
 };

@@ -4,6 +4,11 @@
 // owners, BPEJ parts, building, legal relations, protection, boundary points). Every condition
 // is a bound parameter.
 
+#include "RodoDuze/DMctiVFK.h"
+#include "lookups/ParcelaVFK.h"
+#include "platform/Sqlite.h"
+
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -13,6 +18,7 @@
 #include <optional>
 
 class TNahlParc;
+class TSoubor;
 
 class TDM3 : public QObject
 {
@@ -65,9 +71,64 @@ public:
     // The current parcel as a looked-up parcel; null when there is none or it has no number.
     std::unique_ptr<TNahlParc> NahlParc() const;
 
+    // ---- what the parcel database window shows
+
+    // The current area (the first of the restricted areas); empty texts when there is none.
+    QString KodKU() const;
+    QString NazevKU() const;
+    // The parcel shown at that index, and the current one (null when there is none).
+    const TParcelaVFK& ParcelaNa(int Index) const { return m_parcely.at(Index); }
+    const TParcelaVFK* Parcela() const;
+    int IndexParcely() const { return m_aktParcela; }
+    // What hangs on the current parcel (empty when there is none).
+    const TDetailParcelyVFK& Detail() const { return m_detail; }
+
+    // The text of the subject of that ID; empty when there is no such subject.
+    QString Pridej(const QString& IdSubjektu) const;
+    // The owner lines of the ownership sheet of that ID.
+    QStringList RadkyVlastniku(const QString& IdListu) const;
+
+    // Takes the current parcel into the job: a KN parcel as an existing parcel, a ZE parcel
+    // as a ZE parcel. False when there is no parcel or the table refused the row.
+    bool ImportujParcelu(TSoubor& Soubor) const;
+
+    // The importer that builds the databases (its template and policy can be set).
+    TDMctiVFK& Importer() { return m_importer; }
+    const platform::SqliteDb& Spojeni() const { return m_spojeni; }
+
 signals:
     // The current parcel changed (also to none).
     void ParcelaZmenena();
+    // The list of parcels shown changed (restriction, area, opening or closing).
+    void SeznamParcelZmenen();
+
+private:
+    struct TKatuze
+    {
+        QString Kod;
+        QString Nazev;
+    };
+
+    void NactiKatuze();
+    void NactiParcely();
+    void NactiDetail();
+    QList<QStringList> Dotaz(const QString& Sql, const QVariantList& Parametry) const;
+    QStringList Radek(const QString& Sql, const QVariantList& Parametry) const;
+    QString Hodnota(const QString& Sql, const QVariantList& Parametry) const;
+    QString CisloParcely(const QString& Id) const;
+    int KodPresnosti(const TParcelaVFK& Parcela) const;
+    QList<TPravniVztahVFK> Vztahy(const QString& Sql, const QString& Id) const;
+    TBudovaVFK Budova(const QString& IdBudovy) const;
+
+    TDMctiVFK m_importer;
+    platform::SqliteDb m_spojeni;
+    bool m_otevreno = false;
+    QList<TKatuze> m_vsechnaKatuze;
+    QList<TKatuze> m_katuze; // the restricted areas, the first being the current one
+    TOmezeniParcel m_omezeni;
+    QList<TParcelaVFK> m_parcely;
+    int m_aktParcela = -1;
+    TDetailParcelyVFK m_detail;
 };
 
 // Created at start-up and kept until the program ends.

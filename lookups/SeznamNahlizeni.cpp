@@ -1,7 +1,7 @@
 #include "lookups/SeznamNahlizeni.h"
 
 #include "document/Nastaveni.h"
-#include "lookups/ParcelniCislo.h"
+#include "lookups/KlicParcely.h"
 #include "platform/SettingsStore.h"
 
 #include <QCollator>

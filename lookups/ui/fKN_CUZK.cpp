@@ -408,7 +408,7 @@ void TFormKN_CUZK::DotazNahlizeni()
     const int IndexZdroje = ComboZdrojZE->currentIndex();
     const TTypZE ZdrojZE = IndexZdroje >= 0 && IndexZdroje < 3 ? Zdroje[IndexZdroje] : TTypZE::zeUndef;
     const bool Stavebni =
-        RadioStavebni->isChecked() || m_Cislo.StavebniParcelaZadanim || m_StavebniParcelaAtributyPrvku;
+        RadioStavebni->isChecked() || m_Cislo.Stavebni || m_StavebniParcelaAtributyPrvku;
 
     TZaneprazdneni::Ukaz(QStringLiteral("Probíhá načtení dat z internetu..."));
     if (FormNastaveniObecne) FormNastaveniObecne->NastavParam();
@@ -516,7 +516,7 @@ void TFormKN_CUZK::DotazVFK()
 
         TDM3::TOmezeniParcel Omezeni;
         const bool Stavebni =
-            RadioStavebni->isChecked() || m_Cislo.StavebniParcelaZadanim || m_StavebniParcelaAtributyPrvku;
+            RadioStavebni->isChecked() || m_Cislo.Stavebni || m_StavebniParcelaAtributyPrvku;
         Omezeni.DruhCislovani = Stavebni ? 1 : 2;
         if (RadioZE->isChecked()) {
             const int Index = ComboZdrojZE->currentIndex();

@@ -4,7 +4,7 @@
 // prints them and takes the checked ones into the input data.
 
 #include "lookups/KNQueryZarnEdge.h"
-#include "lookups/ParcelniCislo.h"
+#include "lookups/RozborParcelnihoCisla.h"
 #include "lookups/SeznamNahlizeni.h"
 
 #include <QWidget>
@@ -119,7 +119,7 @@ private:
 
     std::unique_ptr<TKNQueryZarnEdge> m_knq;
     TSeznamNahlizeni m_Seznam;
-    TParcelniCislo m_Cislo;
+    TRozborParcelnihoCisla m_Cislo;
     bool m_BylaPKN = false;
     bool m_StavebniParcelaAtributyPrvku = false;
 };

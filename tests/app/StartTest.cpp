@@ -8,6 +8,7 @@
 #include "document/Sdilene.h"
 #include "document/Soubor.h"
 #include "document/StahniSoubor.h"
+#include "lookups/ui/fISKN3.h"
 #include "lookups/ui/fNastaveniObecne.h"
 #include "platform/BusyBox.h"
 #include "platform/Launcher.h"
@@ -130,16 +131,13 @@ TEST(Formulare, TheProgramCreatesItsMainWindowAndFreesItLast)
         TFormulareAplikace formulare;
         formulare.Vytvor(PoradiFormularu());
         EXPECT_EQ(formulare.Vytvorene(),
-                  QStringList({"TMainForm",    "TNastavPRG",      "TFormNastaveniObecne",
-                               "TInfOkno",     "TOdchyl",         "TParVysl",
-                               "TFormKN_CUZK", "TDataModule1",    "TVysledky",
-                               "TVstData",
-                               "TedPuvParc",   "TedNovParc",      "TedSouParc",
-                               "TedDilParc",   "TedPozParc",      "TedDilPozParc",
-                               "TedNabyvatel", "TNahled",         "TPametTextu",
-                               "TfParam",      "THlaseni",        "TOprTXT",
-                               "TTypStavby",   "TDruhy",          "TExpDXF",
-                               "TAboutBox",    "TNastavZobrazeni"}));
+                  QStringList({"TMainForm",    "TNastavPRG", "TFormNastaveniObecne", "TInfOkno",
+                               "TOdchyl",      "TParVysl",   "TFormKN_CUZK", "TDataModule1",         "TDM3",
+                               "TVysledky",    "TVstData",   "TedPuvParc",           "TedNovParc",
+                               "TedSouParc",   "TedDilParc", "TedPozParc",           "TedDilPozParc",
+                               "TedNabyvatel", "TNahled",    "TPametTextu",          "TfParam",
+                               "THlaseni",     "TOprTXT",    "TTypStavby",           "TDruhy",
+                               "TExpDXF",      "TAboutBox",  "TFormISKN3",           "TNastavZobrazeni"}));
         ASSERT_NE(MainForm, nullptr);
         EXPECT_NE(GlobSoubor, nullptr);
         // The busy box is the program's own window, which the logic reaches through its interface.
@@ -156,7 +154,16 @@ TEST(Formulare, TheProgramCreatesItsMainWindowAndFreesItLast)
         // The downloads take their proxy from the connection settings.
         ASSERT_NE(FormNastaveniObecne, nullptr);
         EXPECT_EQ(ZdrojPripojeni(), FormNastaveniObecne);
+        // The owners data module asks for files with the program's dialog; "ISKN..." shows the
+        // parcel database window.
+        ASSERT_NE(DM3, nullptr);
+        EXPECT_TRUE(DM3->VyberSouboru);
+        ASSERT_NE(FormISKN3, nullptr);
+        EXPECT_TRUE(MainForm->ActionListKVZ.SpustISKN->isEnabled());
+        EXPECT_TRUE(FormISKN3->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     }
+    EXPECT_EQ(DM3, nullptr);
+    EXPECT_EQ(FormISKN3, nullptr);
     EXPECT_EQ(platform::busyBox(), nullptr);
     EXPECT_EQ(MainForm, nullptr);
     EXPECT_EQ(GlobSoubor, nullptr);

@@ -6,7 +6,7 @@
 
 #include "FalesnaKnihovna.h"
 #include "TestSupport.h"
-#include "app/QtTisk.h"
+#include "RodoDuze/VfkTestSupport.h"
 #include "app/VolbaSouboru.h"
 #include "document/GeneratorZarn.h"
 #include "document/Nastaveni.h"
@@ -14,6 +14,7 @@
 #include "document/Sdilene.h"
 #include "document/Soubor.h"
 #include "lookups/DM3.h"
+#include "lookups/RozborParcelnihoCisla.h"
 #include "lookups/OknoNahlizeni.h"
 #include "lookups/StavNahlizeni.h"
 #include "platform/AnsiCodePage.h"
@@ -678,6 +679,8 @@ protected:
         KVZ_POTREBUJE_SOUBOR(testsupport::sharedTestData(QStringLiteral("vfk/spi_789160.vfk")));
         VFKFileName = vfkSoubor;
         modul = std::make_unique<TDM3>();
+        modul->Importer().Sablona = vfktest::Sablona();
+        modul->Importer().OdmitatBezOsobnichUdaju = false;
         DM3 = modul.get();
         ASSERT_TRUE(DM3->Otevri());
         nazevKU = vfk::Najdi(tabulky.value(QStringLiteral("KATUZE")), QStringLiteral("KOD"),
@@ -766,14 +769,14 @@ TEST_F(KN_CUZKVFKTest, TheLookupCountsTheParcelsFound)
     cisla << QStringLiteral("99999");
     for (const QString& c : cisla) {
         SCOPED_TRACE(c.toStdString());
-        const TParcelniCislo r = RozeberParcelniCislo(c);
+        const TRozborParcelnihoCisla r = RozeberParcelniCislo(c);
         int ocekavano = 0;
         for (const vfk::TRadek& p : par)
             if (p.value(QStringLiteral("KATUZE_KOD")) == QLatin1String("789160") &&
                 p.value(QStringLiteral("PAR_TYPE")) == QLatin1String("PKN") &&
                 p.value(QStringLiteral("STAV_DAT")) == QLatin1String("0") &&
                 p.value(QStringLiteral("DRUH_CISLOVANI_PAR")) ==
-                    (r.StavebniParcelaZadanim ? QLatin1String("1") : QLatin1String("2")) &&
+                    (r.Stavebni ? QLatin1String("1") : QLatin1String("2")) &&
                 p.value(QStringLiteral("KMENOVE_CISLO_PAR")) == r.Citatel &&
                 p.value(QStringLiteral("PODDELENI_CISLA_PAR")) == r.Jmenovatel)
                 ++ocekavano;

@@ -1,9 +1,9 @@
-// The looked-up parcels: the parcel number typed, the list's order and its storage with the
+// The looked-up parcels: the list's order and its storage with the
 // settings and beside a job.
 
 #include "lookups/SeznamNahlizeni.h"
 #include "document/Nastaveni.h"
-#include "lookups/ParcelniCislo.h"
+#include "lookups/KlicParcely.h"
 #include "platform/SettingsStore.h"
 
 #include "TestSupport.h"
@@ -15,33 +15,6 @@
 #include <QTemporaryDir>
 
 namespace {
-
-TEST(RozeberParcelniCislo, ReadsStemSubdivisionAndBuildingMark)
-{
-    struct Pripad
-    {
-        const char* text;
-        bool platne, stavebni;
-        const char *citatel, *jmenovatel;
-    };
-    const Pripad pripady[] = {
-        {"12", true, false, "12", ""},    {"12/3", true, false, "12", "3"},
-        {"-12/3", true, true, "12", "3"}, {"\u00B712", true, true, "12", ""},
-        {"12/", true, false, "12", ""},   {"/12", true, false, "", "12"},
-        {"", false, false, "", ""},       {"/", false, false, "", ""},
-        {"1/", false, false, "", ""},     {"12a", false, false, "", ""},
-        {"12 ", false, false, "", ""},    {"-", false, true, "", ""},
-        {"\u00B7", false, true, "", ""},
-    };
-    for (const Pripad& p : pripady) {
-        SCOPED_TRACE(p.text);
-        const TParcelniCislo c = RozeberParcelniCislo(QString::fromUtf8(p.text));
-        EXPECT_EQ(c.Platne, p.platne);
-        EXPECT_EQ(c.StavebniParcelaZadanim, p.stavebni);
-        EXPECT_EQ(c.Citatel, QString::fromUtf8(p.citatel));
-        EXPECT_EQ(c.Jmenovatel, QString::fromUtf8(p.jmenovatel));
-    }
-}
 
 TEST(KlicParcely, PadsStemAndSubdivisionAndDropsTheBuildingMark)
 {
