@@ -5,8 +5,8 @@
 #include "lookups/ui/fKN_CUZK.h"
 
 #include "FalesnaKnihovna.h"
-#include "TestSupport.h"
 #include "RodoDuze/VfkTestSupport.h"
+#include "TestSupport.h"
 #include "app/VolbaSouboru.h"
 #include "document/GeneratorZarn.h"
 #include "document/Nastaveni.h"
@@ -14,8 +14,8 @@
 #include "document/Sdilene.h"
 #include "document/Soubor.h"
 #include "lookups/DM3.h"
-#include "lookups/RozborParcelnihoCisla.h"
 #include "lookups/OknoNahlizeni.h"
+#include "lookups/RozborParcelnihoCisla.h"
 #include "lookups/StavNahlizeni.h"
 #include "platform/AnsiCodePage.h"
 #include "platform/BusyBox.h"
@@ -745,7 +745,11 @@ TEST_F(KN_CUZKVFKTest, TheAreaBoxOffersTheAreasOfTheDatabase)
 {
     EXPECT_EQ(Okno().windowTitle().left(15), QStringLiteral("Nahlížení VFK: "));
     EXPECT_NE(Okno().windowTitle(), QStringLiteral("Nahlížení VFK: databáze neotevřena"));
-    EXPECT_EQ(Okno().ComboBoxKU->count(), tabulky.value(QStringLiteral("KATUZE")).size());
+    QStringList nazvy;
+    for (int i = 0; i < Okno().ComboBoxKU->count(); ++i)
+        nazvy << Okno().ComboBoxKU->itemText(i);
+    EXPECT_EQ(nazvy, DM3->NazvyKU());
+    EXPECT_TRUE(nazvy.contains(nazevKU));
     EXPECT_TRUE(Okno().ButtonNastaveni->isHidden());
 }
 
@@ -754,19 +758,19 @@ TEST_F(KN_CUZKVFKTest, TheLookupCountsTheParcelsFound)
     const QList<vfk::TRadek> par = tabulky.value(QStringLiteral("PAR"));
     ASSERT_FALSE(par.isEmpty());
     // A stem typed without a subdivision finds only the parcel without one.
-    QStringList cisla;
-    for (const auto& p : {Prvni([](const vfk::TRadek& p) {
-                              return !p.value(QStringLiteral("PODDELENI_CISLA_PAR")).isEmpty() &&
-                                     p.value(QStringLiteral("DRUH_CISLOVANI_PAR")) == QLatin1String("2");
-                          }),
-                          Prvni([](const vfk::TRadek& p) {
-                              return !p.value(QStringLiteral("PODDELENI_CISLA_PAR")).isEmpty() &&
-                                     p.value(QStringLiteral("DRUH_CISLOVANI_PAR")) == QLatin1String("1");
-                          })}) {
-        ASSERT_FALSE(p.isEmpty());
-        cisla << Cislo(p) << Cislo(p).section(QLatin1Char('/'), 0, 0);
-    }
+    const vfk::TRadek pozemkova = Prvni([](const vfk::TRadek& p) {
+        return p.value(QStringLiteral("DRUH_CISLOVANI_PAR")) == QLatin1String("2");
+    });
+    const vfk::TRadek stavebni = Prvni([](const vfk::TRadek& p) {
+        return !p.value(QStringLiteral("PODDELENI_CISLA_PAR")).isEmpty() &&
+               p.value(QStringLiteral("DRUH_CISLOVANI_PAR")) == QLatin1String("1");
+    });
+    ASSERT_FALSE(pozemkova.isEmpty());
+    ASSERT_FALSE(stavebni.isEmpty());
+    QStringList cisla = {Cislo(pozemkova), Cislo(pozemkova) + QStringLiteral("/1"), Cislo(stavebni),
+                         Cislo(stavebni).section(QLatin1Char('/'), 0, 0)};
     cisla << QStringLiteral("99999");
+    int nalezeno = 0;
     for (const QString& c : cisla) {
         SCOPED_TRACE(c.toStdString());
         const TRozborParcelnihoCisla r = RozeberParcelniCislo(c);
@@ -785,8 +789,10 @@ TEST_F(KN_CUZKVFKTest, TheLookupCountsTheParcelsFound)
         Hledej(c);
         EXPECT_EQ(Okno().LabelChyba->text(), QStringLiteral("Nalezeno parcel:") + QString::number(ocekavano));
         EXPECT_EQ(Okno().Seznam().Pocet(), pred + ocekavano);
+        nalezeno += ocekavano;
         EXPECT_EQ(busy.zaznam, QStringList({QStringLiteral("Probíhá načtení dat..."), QStringLiteral("-")}));
     }
+    EXPECT_GE(nalezeno, 2);
     EXPECT_TRUE(odpovedi.asked().isEmpty());
 }
 
@@ -822,7 +828,10 @@ TEST_F(KN_CUZKVFKTest, AParcelFromTheDatabaseIsImportedWithTheFilesValues)
         const QString vyuziti = vfk::Najdi(tabulky.value(QStringLiteral("ZPVYPO")), QStringLiteral("KOD"),
                                            p.value(QStringLiteral("ZPVYPA_KOD")))
                                     .value(QStringLiteral("ZKRATKA"));
-        if (!vyuziti.isEmpty() && druh != QLatin1String("13")) druh += QLatin1Char('/') + vyuziti;
+        // A building parcel's use goes with its land type only for a ruin or a common yard.
+        if ((!vyuziti.isEmpty() && druh != QLatin1String("13")) || vyuziti == QStringLiteral("zbořeniště") ||
+            vyuziti == QStringLiteral("společný dvůr"))
+            druh += QLatin1Char('/') + vyuziti;
         EXPECT_EQ(r.Data.Druh.str(), druh.left(30));
         EXPECT_EQ(r.Data.CisloLV.str(), vfk::Najdi(tabulky.value(QStringLiteral("TEL")), QStringLiteral("ID"),
                                                    p.value(QStringLiteral("TEL_ID")))
