@@ -21,7 +21,6 @@
 #include "results/SouborVysledku.h"
 #include "results/ui/fParVysl.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontDatabase>
