@@ -414,7 +414,8 @@ void TFormISKN3::ObnovParcelu()
     const TParcelaVFK* p = DM3 ? DM3->Parcela() : nullptr;
     const TDetailParcelyVFK Detail = DM3 ? DM3->Detail() : TDetailParcelyVFK();
     // The grid follows a current parcel set elsewhere (its own choice is the current one already).
-    if (p && GridParcely->currentIndex().row() != DM3->IndexParcely()) GridParcely->selectRow(DM3->IndexParcely());
+    if (p && GridParcely->currentIndex().row() != DM3->IndexParcely())
+        GridParcely->selectRow(DM3->IndexParcely());
     GridBPEJ->setRowCount(static_cast<int>(Detail.BPEJ.size()));
     for (int i = 0; i < Detail.BPEJ.size(); ++i) {
         GridBPEJ->setItem(i, 0, new QTableWidgetItem(Detail.BPEJ.at(i).Kod));
