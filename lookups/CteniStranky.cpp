@@ -69,8 +69,9 @@ const QList<TZkratka>& PoAdrese()
 
 void Nahrad(QString& Text, const QList<TZkratka>& Seznam)
 {
+    // Most texts hold none of them: the search is far cheaper than a replace that finds nothing.
     for (const TZkratka& z : Seznam)
-        Text.replace(z.Plny, z.Kratky, Qt::CaseInsensitive);
+        if (Text.contains(z.Plny, Qt::CaseInsensitive)) Text.replace(z.Plny, z.Kratky, Qt::CaseInsensitive);
 }
 
 // The trimmed rest of the line after the label's first occurrence.
@@ -212,10 +213,11 @@ void TCteniStranky::PridejText(const QString& Text)
         .replace(QLatin1Char('\n'), QLatin1Char(' '));
     Kus = Zkratky(Kus, m_serverName).trimmed();
     if (Kus.isEmpty()) return;
-    if (m_radky.isEmpty())
-        m_radky.append(Kus);
-    else
-        m_radky.last() = (m_radky.last() + QLatin1Char(' ') + Kus).trimmed();
+    // The line is kept trimmed, so appending in place keeps a long row linear.
+    if (m_radky.isEmpty()) m_radky.append(QString());
+    QString& Radek = m_radky.last();
+    if (!Radek.isEmpty()) Radek += QLatin1Char(' ');
+    Radek += Kus;
 }
 
 QStringList OdkazyKNasledovani(const QStringList& Odkazy, const QString& ServerName)

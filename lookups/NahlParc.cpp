@@ -6,6 +6,7 @@
 #include "document/Soubor.h"
 
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -66,7 +67,9 @@ std::uint8_t Bajt(const QString& Text)
     return std::uint8_t(qBound(0, Hodnota, 255));
 }
 
-template <class TTabulka, class TRadek> void Pridej(TTabulka& Tabulka, std::unique_ptr<TRadek> Radek)
+// The row into the table (the table's question on a repeated number may refuse it), then the
+// table sorted and its views told.
+template <class TCol, class TRadek> void Pridej(TCol& Tabulka, std::unique_ptr<TRadek> Radek)
 {
     Tabulka.PridejDisp(Radek.release());
     Tabulka.Modifikace();

@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <ostream>
+
 namespace {
 
 const QString Server = QStringLiteral("https://nahlizenidokn.cuzk.gov.cz");
@@ -186,6 +188,11 @@ QString Pole(const TNahlParc& P, const QString& Jmeno)
         if (Jmeno == QLatin1String(j)) return s->join(QLatin1Char('|'));
     ADD_FAILURE() << "unknown field " << qPrintable(Jmeno);
     return {};
+}
+
+void PrintTo(const TPripadRadku& p, std::ostream* os)
+{
+    *os << p.Nazev;
 }
 
 class RadkyStranky : public ::testing::TestWithParam<TPripadRadku>

@@ -7,6 +7,8 @@
 
 #include <QStringList>
 
+#include <ostream>
+
 namespace {
 
 // The events of one run, each as "kind:text".
@@ -45,6 +47,11 @@ struct TPripadUdalosti
     QStringList Vstup;
     QStringList Udalosti;
 };
+
+void PrintTo(const TPripadUdalosti& p, std::ostream* os)
+{
+    *os << p.Nazev;
+}
 
 class UdalostiParseru : public ::testing::TestWithParam<TPripadUdalosti>
 {};
