@@ -133,17 +133,17 @@ TFormKN_CUZK::~TFormKN_CUZK()
     static_cast<TComboBoxKU*>(ComboBoxKU)->PoZavreni = nullptr;
     for (QObject* Ovladac : findChildren<QObject*>())
         Ovladac->disconnect(this);
-    try {
-        UlozINI(Registr());
-        // The results window is gone by now: the per-document settings beside the job are written
-        // here, the layout settings first as the results window writes them.
-        if (GlobSoubor && GlobSoubor->Jmeno != NoNameKvz) {
-            const QString Ini = ZmenPriponu(GlobSoubor->Dir + GlobSoubor->Jmeno, QStringLiteral(".ini"));
+    UlozINI(Registr());
+    // The results window is gone by now: the per-document settings beside the job are written
+    // here, the layout settings first as the results window writes them.
+    if (GlobSoubor && GlobSoubor->Jmeno != NoNameKvz) {
+        const QString Ini = ZmenPriponu(GlobSoubor->Dir + GlobSoubor->Jmeno, QStringLiteral(".ini"));
+        try {
             if (ParVysl) ParVysl->UlozINI(Ini);
-            UlozINI(Ini);
+        } catch (const platform::SettingsError& Chyba) {
+            ZobrazChybu(QString::fromUtf8(Chyba.what()));
         }
-    } catch (const platform::SettingsError& Chyba) {
-        ZobrazChybu(QString::fromUtf8(Chyba.what()));
+        UlozINI(Ini);
     }
     m_knq.reset();
     m_Seznam.Vymaz();
@@ -406,8 +406,7 @@ void TFormKN_CUZK::DotazNahlizeni()
     constexpr TTypZE Zdroje[] = {TTypZE::evNemov, TTypZE::pozKatastr, TTypZE::grafPridel};
     const int IndexZdroje = ComboZdrojZE->currentIndex();
     const TTypZE ZdrojZE = IndexZdroje >= 0 && IndexZdroje < 3 ? Zdroje[IndexZdroje] : TTypZE::zeUndef;
-    const bool Stavebni =
-        RadioStavebni->isChecked() || m_Cislo.Stavebni || m_StavebniParcelaAtributyPrvku;
+    const bool Stavebni = RadioStavebni->isChecked() || m_Cislo.Stavebni || m_StavebniParcelaAtributyPrvku;
 
     TZaneprazdneni::Ukaz(QStringLiteral("Probíhá načtení dat z internetu..."));
     if (FormNastaveniObecne) FormNastaveniObecne->NastavParam();
@@ -791,7 +790,12 @@ void TFormKN_CUZK::UlozINI(const QString& Jmeno)
         Store->writeString(Nahliz, QStringLiteral("KU"), AktKUNazev);
         Store->writeString(QLatin1String(SekceNahlizID), QStringLiteral("KU"), AktKUKod);
         Store->writeString(QLatin1String(SekceVFK), QStringLiteral("VFKFileName"), VFKFileName);
-        Store->flush();
+        try {
+            Store->flush();
+        } catch (const platform::SettingsError& Chyba) {
+            ZobrazChybu(QString::fromUtf8(Chyba.what()));
+            return;
+        }
     }
     // The list may go into the same file, which is written above before it is opened again.
     const QString Chyba = m_Seznam.Uloz(Jmeno);

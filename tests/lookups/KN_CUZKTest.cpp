@@ -450,6 +450,19 @@ TEST_F(KN_CUZKTest, AJobKeepsItsListBesideItAndOpeningItReadsTheList)
     EXPECT_EQ(Polozky(), QStringList());
 }
 
+TEST_F(KN_CUZKTest, ASettingsFileThatCannotBeWrittenIsReported)
+{
+    QTemporaryDir slozka;
+    // A folder that is a file.
+    ASSERT_TRUE(testsupport::writeAll(slozka.filePath(QStringLiteral("soubor")), "x"));
+    const QString ini = slozka.filePath(QStringLiteral("soubor/job.ini"));
+    // The results window hands the name on; a failure is told, never thrown back at it.
+    Okno();
+    EXPECT_NO_THROW(UlozINIOknaNahlizeni(ini));
+    ASSERT_EQ(odpovedi.asked().size(), 1);
+    EXPECT_EQ(odpovedi.asked().front().caption, QStringLiteral("Chyba"));
+}
+
 TEST_F(KN_CUZKTest, DestructionWritesTheListBesideANamedJob)
 {
     QTemporaryDir slozka;
