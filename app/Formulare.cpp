@@ -22,6 +22,7 @@
 #include "lookups/DM3.h"
 #include "lookups/dmKU.h"
 #include "lookups/ui/fISKN3.h"
+#include "lookups/ui/fKN_CUZK.h"
 #include "lookups/ui/fNastaveniObecne.h"
 #include "lookups/ui/fVyber.h"
 #include "platform/ui/Hlaseni.h"
@@ -50,6 +51,14 @@ std::unique_ptr<QObject> VytvorFormNastaveniObecne()
 {
     auto Okno = std::make_unique<TFormNastaveniObecne>(MainForm);
     NastavZdrojPripojeni(Okno.get());
+    return Okno;
+}
+
+// The lookup window: the other windows reach it through its hooks, the main window shows it.
+std::unique_ptr<QObject> VytvorFormKN_CUZK()
+{
+    auto Okno = std::make_unique<TFormKN_CUZK>(MainForm);
+    if (MainForm) MainForm->PripojFormKN_CUZK(*Okno);
     return Okno;
 }
 
@@ -195,7 +204,7 @@ constexpr TPolozkaFormulare g_poradi[] = {
     {"TOdchyl", &VytvorOdchyl},
     {"TPruvod", nullptr},
     {"TParVysl", &VytvorParVysl},
-    {"TFormKN_CUZK", nullptr},
+    {"TFormKN_CUZK", &VytvorFormKN_CUZK},
     {"TDataModule1", &VytvorDataModule1},
     {"TDM3", &VytvorDM3},
     {"TVysledky", &VytvorVysledky},

@@ -17,6 +17,7 @@
 #include "RodoDuze/ui/ISKNWndManager.h"
 #include "platform/Launcher.h"
 #include "platform/MessageBox.h"
+#include "platform/ui/PrintDialog.h"
 #include "platform/ui/Tiskarna.h"
 
 #include <QActionGroup>
@@ -27,7 +28,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QRadioButton>
 #include <QSaveFile>
 #include <QScreen>
@@ -784,14 +784,7 @@ void TRODODuzeMainForm::InformaceExecute()
 void TRODODuzeMainForm::TiskExecute()
 {
     QPrinter& Tiskarna = platform::currentPrinter();
-    bool Tisknout = false;
-    if (DialogTisku) {
-        Tisknout = DialogTisku(Tiskarna);
-    } else {
-        QPrintDialog Dialog(&Tiskarna, this);
-        Tisknout = Dialog.exec() == QDialog::Accepted;
-    }
-    if (!Tisknout) return;
+    if (!platform::askPrinter(Tiskarna, this, DialogTisku)) return;
     // A PDF printer gets the engine's own PDF, whose text stays text; a real printer gets the
     // pages drawn.
     if (Tiskarna.outputFormat() == QPrinter::PdfFormat && !Tiskarna.outputFileName().isEmpty())
