@@ -27,14 +27,15 @@ namespace {
 constexpr int PocetKU = 13000;
 constexpr int PocetOkresu = 77;
 
-const QStringList Jmena = {QStringLiteral("Lhota"),   QStringLiteral("Nová Ves"), QStringLiteral("Újezd"),
+const QStringList Jmena = {QStringLiteral("Lhota"),  QStringLiteral("Nová Ves"),  QStringLiteral("Újezd"),
                            QStringLiteral("Čermná"), QStringLiteral("Dolní Ves"), QStringLiteral("Příkosice"),
-                           QStringLiteral("Světlá"),  QStringLiteral("Žďár")};
+                           QStringLiteral("Světlá"), QStringLiteral("Žďár")};
 
 QByteArray Seznam()
 {
-    QString csv = QStringLiteral("KRAJ_KOD;KRAJ_NUTS;OKRES_KOD;OKRES_NUTS;OKRES_NAZEV;OBEC_KOD;OBEC_NAZEV;KU_KOD;"
-                                 "KU_PRAC;KU_NAZEV;MAPA;CISELNA_RADA;PLATNOST_OD;PLATNOST_DO;PRARES_KOD;PRARES_NAZEV\r\n");
+    QString csv = QStringLiteral(
+        "KRAJ_KOD;KRAJ_NUTS;OKRES_KOD;OKRES_NUTS;OKRES_NAZEV;OBEC_KOD;OBEC_NAZEV;KU_KOD;"
+        "KU_PRAC;KU_NAZEV;MAPA;CISELNA_RADA;PLATNOST_OD;PLATNOST_DO;PRARES_KOD;PRARES_NAZEV\r\n");
     for (int i = 0; i < PocetKU; ++i) {
         // The first district holds twice its share, as the largest districts do.
         const int okres = i < 2 * PocetKU / PocetOkresu ? 0 : i * PocetOkresu / PocetKU;
@@ -103,8 +104,8 @@ int main(int argc, char** argv)
         QApplication::processEvents();
         const double ms = double(cas.nsecsElapsed()) / 1e6;
         nejdele = std::max(nejdele, ms);
-        std::printf("key=%lld text=\"%s\" rows=%d ms=%.2f\n", static_cast<long long>(i), qPrintable(text.left(i)),
-                    vyber.GridKU->model()->rowCount(), ms);
+        std::printf("key=%lld text=\"%s\" rows=%d ms=%.2f\n", static_cast<long long>(i),
+                    qPrintable(text.left(i)), vyber.GridKU->model()->rowCount(), ms);
     }
     std::printf("filter_max_ms=%.2f\n", nejdele);
     return nejdele < 50 ? 0 : 1;

@@ -25,8 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     platform::SqliteStatement ku(db, QStringLiteral("SELECT count(*) FROM KU"));
     if (!ku.step() || ku.columnInt64(0) != radku) std::abort();
     // Counted in bytes: SQLite's length() of a text stops at a NUL character.
-    platform::SqliteStatement prac(db,
-                                   QStringLiteral("SELECT count(*) FROM KU WHERE length(CAST(KU_PRAC AS BLOB)) < 3"));
+    platform::SqliteStatement prac(
+        db, QStringLiteral("SELECT count(*) FROM KU WHERE length(CAST(KU_PRAC AS BLOB)) < 3"));
     if (!prac.step() || prac.columnInt64(0) != 0) std::abort();
     return 0;
 }

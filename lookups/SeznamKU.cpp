@@ -33,12 +33,14 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s: cannot copy\n", argv[2]);
         return 1;
     }
-    QFile::setPermissions(docasny, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    QFile::setPermissions(docasny,
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
     try {
         platform::SqliteDb db(docasny, platform::SqliteDb::Mode::ReadWrite);
         const qint64 radku = TImportSeznamuKU::Importuj(db, csv);
         db.exec(QStringLiteral("DELETE FROM VERZE"));
-        platform::SqliteStatement verze(db, QStringLiteral("INSERT INTO VERZE (VerzeDat, Datum) VALUES (1, ?1)"));
+        platform::SqliteStatement verze(db,
+                                        QStringLiteral("INSERT INTO VERZE (VerzeDat, Datum) VALUES (1, ?1)"));
         verze.bind(1, QFileInfo(csvSoubor).lastModified().date().toString(QStringLiteral("d.M.yyyy")));
         verze.execute();
         db.exec(QStringLiteral("VACUUM"));

@@ -37,8 +37,9 @@ class TVkladani
 public:
     explicit TVkladani(platform::SqliteDb& Db)
         : m_kraj(Db, QStringLiteral("INSERT OR IGNORE INTO KRAJE (KRAJ_KOD, KRAJ_NAZEV) VALUES (?1, ?2)")),
-          m_okres(Db, QStringLiteral(
-                          "INSERT OR IGNORE INTO OKRESY (OKRES_KOD, OKRES_NAZEV, KRAJ_KOD) VALUES (?1, ?2, ?3)")),
+          m_okres(Db,
+                  QStringLiteral(
+                      "INSERT OR IGNORE INTO OKRESY (OKRES_KOD, OKRES_NAZEV, KRAJ_KOD) VALUES (?1, ?2, ?3)")),
           m_ku(Db, QStringLiteral("INSERT INTO KU (KU_KOD, KU_PRAC, KU_NAZEV, MAPA, CISELNA_RADA, OBEC_KOD, "
                                   "PRARES_KOD, OKRES_KOD) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)")),
           m_obec(Db, QStringLiteral(

@@ -26,7 +26,6 @@ struct TRadekSeznamuKU
     QString NazevPracoviste() const;
 };
 
-
 class TImportSeznamuKU
 {
 public:

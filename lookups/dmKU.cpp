@@ -26,15 +26,16 @@
 #include <cstdio>
 #include <memory>
 #include <optional>
-#include <utility>
 #include <unistd.h>
+#include <utility>
 
 TdmCiselnik* dmCiselnik = nullptr;
 
 const QString TdmCiselnik::SouborVychozi = QStringLiteral("KUvychozi.db3");
 const QString TdmCiselnik::SouborVzoru = QStringLiteral("KUvzor.db3");
 const QString TdmCiselnik::SouborStazeny = QStringLiteral("KUstazeno.DB3");
-const QString TdmCiselnik::ZpravaNenacteno = QStringLiteral("Nepodařilo se načíst číselník KÚ ze serveru ČÚZK.");
+const QString TdmCiselnik::ZpravaNenacteno =
+    QStringLiteral("Nepodařilo se načíst číselník KÚ ze serveru ČÚZK.");
 
 namespace {
 
@@ -76,8 +77,8 @@ void RegistrujFunkce(platform::SqliteDb& Db)
 
 // The area filter on KU: the text (?2) in the name whatever the case, or the working number
 // equal to the text padded to three digits (?3); every area when the text is empty.
-const QString PodminkaFiltruKU = QStringLiteral(
-    "(?2 = '' OR KU_PRAC = ?3 OR instr(kvz_mala(KU_NAZEV), kvz_mala(?2)) > 0)");
+const QString PodminkaFiltruKU =
+    QStringLiteral("(?2 = '' OR KU_PRAC = ?3 OR instr(kvz_mala(KU_NAZEV), kvz_mala(?2)) > 0)");
 
 // ------------------------------------------------------------ version of a list
 
@@ -98,7 +99,8 @@ QDate TextNaDatumSeznamu(const QString& Text)
 // The first VERZE record; throws when the list has none.
 TVerzeSeznamu CtiVerzi(const platform::SqliteDb& Db)
 {
-    platform::SqliteStatement q(Db, QStringLiteral("SELECT VerzeDat, Datum FROM VERZE ORDER BY rowid LIMIT 1"));
+    platform::SqliteStatement q(Db,
+                                QStringLiteral("SELECT VerzeDat, Datum FROM VERZE ORDER BY rowid LIMIT 1"));
     if (!q.step()) throw platform::SqliteError(QStringLiteral("seznam nemá verzi"), SQLITE_CORRUPT);
     TVerzeSeznamu v;
     v.Verze = int(q.columnInt64(0));
@@ -157,7 +159,8 @@ struct TZavriPolozku
 
 TCestyCiselniku TdmCiselnik::VychoziCesty()
 {
-    return {CestaProgramu.isEmpty() ? QCoreApplication::applicationDirPath() : CestaProgramu, SlozkaDefinic()};
+    return {CestaProgramu.isEmpty() ? QCoreApplication::applicationDirPath() : CestaProgramu,
+            SlozkaDefinic()};
 }
 
 TdmCiselnik::TdmCiselnik(TCestyCiselniku Cesty, QObject* parent) : QObject(parent), m_cesty(std::move(Cesty))
@@ -196,7 +199,7 @@ void TdmCiselnik::VyberDatabazi()
         const std::optional<TVerzeSeznamu> v = VerzeSouboru(stazeny);
         // Dates compare as dates; a list whose version cannot be read is no newer one.
         const bool novejsi = v && (!vychozi || (v->Verze >= vychozi->Verze && v->Datum.isValid() &&
-                                                 (!vychozi->Datum.isValid() || v->Datum >= vychozi->Datum)));
+                                                (!vychozi->Datum.isValid() || v->Datum >= vychozi->Datum)));
         if (novejsi)
             m_cesta = stazeny;
         else
@@ -213,7 +216,8 @@ bool TdmCiselnik::Otevri(bool ProZapis)
     bool otevren = false;
     if (!m_cesta.isEmpty()) {
         try {
-            m_db.open(m_cesta, ProZapis ? platform::SqliteDb::Mode::ReadWrite : platform::SqliteDb::Mode::ReadOnly);
+            m_db.open(m_cesta,
+                      ProZapis ? platform::SqliteDb::Mode::ReadWrite : platform::SqliteDb::Mode::ReadOnly);
             RegistrujFunkce(m_db);
             const TVerzeSeznamu v = CtiVerzi(m_db);
             m_verze = v.Verze;
@@ -265,8 +269,8 @@ void TdmCiselnik::NactiKU()
             q.bind(1, okres->Kod);
             VazFiltrKU(q);
             while (q.step())
-                m_ku.append({q.columnText(0), q.columnText(1), q.columnText(2), q.columnText(3), q.columnText(4),
-                             q.columnText(5)});
+                m_ku.append({q.columnText(0), q.columnText(1), q.columnText(2), q.columnText(3),
+                             q.columnText(4), q.columnText(5)});
         } catch (const platform::SqliteError&) {
             m_ku.clear();
         }
@@ -290,7 +294,8 @@ void TdmCiselnik::NactiDetaily()
     };
     const TOkresKU* okres = Okres();
     const TKatastrKU* ku = KU();
-    m_krajNazev = Nazev("SELECT KRAJ_NAZEV FROM KRAJE WHERE KRAJ_KOD = ?1", okres ? okres->KrajKod : QString());
+    m_krajNazev =
+        Nazev("SELECT KRAJ_NAZEV FROM KRAJE WHERE KRAJ_KOD = ?1", okres ? okres->KrajKod : QString());
     m_obecNazev = Nazev("SELECT OBEC_NAZEV FROM OBCE WHERE OBEC_KOD = ?1", ku ? ku->ObecKod : QString());
     m_praresNazev =
         Nazev("SELECT PRARES_NAZEV FROM PRARES WHERE PRARES_KOD = ?1", ku ? ku->PraresKod : QString());
@@ -370,8 +375,8 @@ bool TdmCiselnik::NajdiPrvni(const QString& Podminka, const QString& Hodnota,
     // The districts holding a matching area that the area filter lets through.
     QSet<QString> okresy;
     try {
-        platform::SqliteStatement q(m_db, QStringLiteral("SELECT DISTINCT OKRES_KOD FROM KU WHERE ") + Podminka +
-                                              QStringLiteral(" AND ") + PodminkaFiltruKU);
+        platform::SqliteStatement q(m_db, QStringLiteral("SELECT DISTINCT OKRES_KOD FROM KU WHERE ") +
+                                              Podminka + QStringLiteral(" AND ") + PodminkaFiltruKU);
         q.bind(1, Hodnota);
         VazFiltrKU(q);
         while (q.step())
@@ -441,9 +446,10 @@ bool TdmCiselnik::NajdiKU(const QString& AOkres, const QString&, const QString& 
             NastavAktKU(j);
             return true;
         }
-    if (!nazev.isEmpty() &&
-        NajdiPrvni(QStringLiteral("kvz_mala(KU_NAZEV) = kvz_mala(?1)"), nazev,
-                   [&nazev](const TKatastrKU& ku) { return ku.Nazev.compare(nazev, Qt::CaseInsensitive) == 0; }))
+    if (!nazev.isEmpty() && NajdiPrvni(QStringLiteral("kvz_mala(KU_NAZEV) = kvz_mala(?1)"), nazev,
+                                       [&nazev](const TKatastrKU& ku) {
+                                           return ku.Nazev.compare(nazev, Qt::CaseInsensitive) == 0;
+                                       }))
         return true;
     VratPozici(okresPredtim, kuPredtim);
     return false;
@@ -457,7 +463,8 @@ bool TdmCiselnik::NajdiCisloKU(const QString& ACislo)
     const platform::BusyGuard hlaseni(QStringLiteral("Hledám..."));
     const int okresPredtim = m_aktOkres;
     const QString kuPredtim = KU() ? KU()->Kod : QString();
-    if (NajdiPrvni(QStringLiteral("KU_KOD = ?1"), cislo, [&cislo](const TKatastrKU& ku) { return ku.Kod == cislo; }))
+    if (NajdiPrvni(QStringLiteral("KU_KOD = ?1"), cislo,
+                   [&cislo](const TKatastrKU& ku) { return ku.Kod == cislo; }))
         return true;
     VratPozici(okresPredtim, kuPredtim);
     return false;
@@ -502,7 +509,8 @@ bool TdmCiselnik::NactiCSVZArchivu(const QString& Archiv, QByteArray& Csv) const
     Csv.resize(qsizetype(stat.size));
     qsizetype precteno = 0;
     while (precteno < Csv.size()) {
-        const zip_int64_t n = zip_fread(polozka.get(), Csv.data() + precteno, zip_uint64_t(Csv.size() - precteno));
+        const zip_int64_t n =
+            zip_fread(polozka.get(), Csv.data() + precteno, zip_uint64_t(Csv.size() - precteno));
         if (n <= 0) break;
         precteno += qsizetype(n);
     }
@@ -548,9 +556,11 @@ bool TdmCiselnik::NactiCUZK()
                 QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 1);
             });
             // A list without areas would leave the forms nothing to choose from.
-            if (radku == 0) throw platform::SqliteError(QStringLiteral("seznam neobsahuje žádné katastrální území"), 0);
+            if (radku == 0)
+                throw platform::SqliteError(QStringLiteral("seznam neobsahuje žádné katastrální území"), 0);
             novy.exec(QStringLiteral("DELETE FROM VERZE"));
-            platform::SqliteStatement verze(novy, QStringLiteral("INSERT INTO VERZE (VerzeDat, Datum) VALUES (2, ?1)"));
+            platform::SqliteStatement verze(
+                novy, QStringLiteral("INSERT INTO VERZE (VerzeDat, Datum) VALUES (2, ?1)"));
             verze.bind(1, QDate::currentDate().toString(FormatData));
             verze.execute();
         }
@@ -567,7 +577,8 @@ bool TdmCiselnik::NactiCUZK()
     // The folder of shared files may serve other users too; the temporary file was private.
     docasny.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
                            QFileDevice::ReadOther);
-    if (std::rename(QFile::encodeName(docasny.fileName()).constData(), QFile::encodeName(cil).constData()) != 0) {
+    if (std::rename(QFile::encodeName(docasny.fileName()).constData(), QFile::encodeName(cil).constData()) !=
+        0) {
         hlaseni.Skryj();
         Chyba(QStringLiteral("Soubor ") + QDir::toNativeSeparators(cil) +
               QStringLiteral("je používán jinou aplikací, nebo uživatelem."));

@@ -162,7 +162,8 @@ TVyberKu::TVyberKu(TdmCiselnik& Data, QWidget* parent) : QDialog(parent), m_data
     auto* pravy = new QVBoxLayout;
     pravy->addLayout(Filtr(EditKU, ButtonZrusKU, "EditKU", this));
     GridKU = VytvorGrid(m_ku, "GridKU", this);
-    GridKU->horizontalHeader()->resizeSection(0, GridKU->fontMetrics().horizontalAdvance(QStringLiteral("Číslo:")) + 16);
+    GridKU->horizontalHeader()->resizeSection(
+        0, GridKU->fontMetrics().horizontalAdvance(QStringLiteral("Číslo:")) + 16);
     pravy->addWidget(GridKU);
     auto* seznamy = new QHBoxLayout;
     seznamy->addLayout(levy, 2);
@@ -199,7 +200,8 @@ TVyberKu::TVyberKu(TdmCiselnik& Data, QWidget* parent) : QDialog(parent), m_data
     const QList<QAbstractButton*> b = tlacitka->buttons();
     for (QAbstractButton* t : b) {
         if (tlacitka->buttonRole(t) == QDialogButtonBox::AcceptRole) ButtonOK = static_cast<QPushButton*>(t);
-        if (tlacitka->buttonRole(t) == QDialogButtonBox::RejectRole) ButtonStorno = static_cast<QPushButton*>(t);
+        if (tlacitka->buttonRole(t) == QDialogButtonBox::RejectRole)
+            ButtonStorno = static_cast<QPushButton*>(t);
     }
     auto* verze = new QHBoxLayout;
     verze->addWidget(LabelVerze);
@@ -213,7 +215,8 @@ TVyberKu::TVyberKu(TdmCiselnik& Data, QWidget* parent) : QDialog(parent), m_data
     hlavni->addWidget(tlacitka);
     resize(620, 480);
 
-    connect(EditOkres, &QLineEdit::textChanged, this, [this](const QString& Text) { m_data.NastavFiltrOkresu(Text); });
+    connect(EditOkres, &QLineEdit::textChanged, this,
+            [this](const QString& Text) { m_data.NastavFiltrOkresu(Text); });
     connect(EditKU, &QLineEdit::textChanged, this, [this](const QString& Text) {
         // The area filter searches every district's areas from the whole list of districts.
         {
@@ -324,7 +327,8 @@ void TVyberKu::CtiINI()
 {
     const auto store = OtevriNastaveni(QLatin1String(KlicNastaveni));
     CheckPraha->setChecked(store->readBool(Sekce, QStringLiteral("PrahaVyplnovat"), CheckPraha->isChecked()));
-    NajdiKU(store->readString(Sekce, QStringLiteral("Okres")), {}, store->readString(Sekce, QStringLiteral("KU")));
+    NajdiKU(store->readString(Sekce, QStringLiteral("Okres")), {},
+            store->readString(Sekce, QStringLiteral("KU")));
 }
 
 bool TVyberKu::NajdiKU(const QString& AOkres, const QString& AObec, const QString& AKU)
@@ -380,7 +384,8 @@ bool TVyberKu::Vyber(bool PodleCisla, TAutComboBox* AKraj, TAutComboBox* AOkres,
     if (AKaturad) AKaturad->setCurrentText(m_data.PraresNazev());
     if (AOkres) {
         const QString nazevOkresu = m_data.Okres() ? m_data.Okres()->Nazev : QString();
-        AOkres->setCurrentText(nazevOkresu == NazevOkresuPrahy && !CheckPraha->isChecked() ? QString() : nazevOkresu);
+        AOkres->setCurrentText(nazevOkresu == NazevOkresuPrahy && !CheckPraha->isChecked() ? QString()
+                                                                                           : nazevOkresu);
         AOkres->Aktualizace();
     }
     AktKUNazev = zvolene.Nazev;

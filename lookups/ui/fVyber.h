@@ -79,8 +79,8 @@ private:
     void Nacist();
     void Pripoj(bool Pripojit);
     int Spust();
-    bool Vyber(bool PodleCisla, TAutComboBox* AKraj, TAutComboBox* AOkres, TAutComboBox* AObec, TAutComboBox* AKU,
-               TAutComboBox* AKaturad, QLineEdit* AcKU, bool Automaticky);
+    bool Vyber(bool PodleCisla, TAutComboBox* AKraj, TAutComboBox* AOkres, TAutComboBox* AObec,
+               TAutComboBox* AKU, TAutComboBox* AKaturad, QLineEdit* AcKU, bool Automaticky);
 
     TdmCiselnik& m_data;
     TModelCiselniku* m_okresy = nullptr;

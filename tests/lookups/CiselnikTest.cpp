@@ -87,8 +87,8 @@ TEST_F(Ciselnik, WithoutADownloadTheShippedListIsUsedWithItsDistrictsInCzechOrde
     EXPECT_EQ(dm->Databaze(), Vychozi());
     EXPECT_EQ(dm->VerzeDat(), 1);
     EXPECT_EQ(dm->Datum(), QStringLiteral("1.3.2012"));
-    EXPECT_EQ(Nazvy(dm->Okresy()), (QStringList{"Benešov", "Beroun", "Blansko", "Brno-město",
-                                                  "území Hlavního města Prahy"}));
+    EXPECT_EQ(Nazvy(dm->Okresy()),
+              (QStringList{"Benešov", "Beroun", "Blansko", "Brno-město", "území Hlavního města Prahy"}));
     ASSERT_NE(dm->KU(), nullptr);
     EXPECT_EQ(dm->KU()->Nazev, QStringLiteral("Benešov u Prahy"));
     EXPECT_EQ(dm->KrajNazev(), QStringLiteral("Středočeský kraj"));
@@ -119,7 +119,8 @@ TEST_F(Ciselnik, TheDownloadedListIsBuiltFromThePublishedOneAndUsedAtTheNextStar
     EXPECT_EQ(seznamku::Pocet(Stazeny(), "PRARES"), 4);
     EXPECT_EQ(seznamku::Pocet(Stazeny(), "MAPY"), seznamku::Pocet(program.filePath("KUvzor.db3"), "MAPY"));
 
-    EXPECT_EQ(Nazvy(dm->Okresy()), (QStringList{"Benešov", "Beroun", "Blansko", "území Hlavního města Prahy"}));
+    EXPECT_EQ(Nazvy(dm->Okresy()),
+              (QStringList{"Benešov", "Beroun", "Blansko", "území Hlavního města Prahy"}));
     ASSERT_TRUE(dm->NajdiKU(QStringLiteral("Benešov"), {}, QStringLiteral("Čerčany")));
     EXPECT_EQ(dm->KU()->Kod, QStringLiteral("619469"));
     EXPECT_EQ(dm->KU()->Prac, QStringLiteral("007"));
@@ -177,7 +178,8 @@ TEST_F(Ciselnik, AtStartADownloadedListOlderThanTheShippedOneIsDeleted)
     for (const VerzeStazeneho& p : pripady) {
         SCOPED_TRACE(std::string(p.datum) + " v" + std::to_string(p.verze));
         QFile::remove(Stazeny());
-        VytvorSeznam(program.filePath(QStringLiteral("KUvzor.db3")), Stazeny(), p.verze, QString::fromUtf8(p.datum));
+        VytvorSeznam(program.filePath(QStringLiteral("KUvzor.db3")), Stazeny(), p.verze,
+                     QString::fromUtf8(p.datum));
         const auto dm = Vytvor();
         EXPECT_EQ(dm->Databaze(), p.ponechan ? Stazeny() : Vychozi());
         EXPECT_EQ(QFileInfo::exists(Stazeny()), p.ponechan);
@@ -210,10 +212,13 @@ TEST_F(Ciselnik, AFailedDownloadKeepsThePreviousList)
         {"not a zip", [] { return testhttps::odpoved200("<html>Údržba</html>"); }, Nenacteno},
         {"truncated zip", [&] { return testhttps::odpoved200(zip.left(zip.size() * 2 / 3)); }, Nenacteno},
         {"other entry",
-         [] { return testhttps::odpoved200(seznamku::Zip({{"../KUstazeno.DB3", "x"}, {"seznam.csv", "y"}})); },
+         [] {
+             return testhttps::odpoved200(seznamku::Zip({{"../KUstazeno.DB3", "x"}, {"seznam.csv", "y"}}));
+         },
          Nenacteno},
         {"entry too large", [&] { return testhttps::odpoved200(zip); }, Nenacteno},
-        {"no areas", [] { return testhttps::odpoved200(seznamku::ZipSeznamu(QStringLiteral("KRAJ_KOD;\r\n\r\n"))); },
+        {"no areas",
+         [] { return testhttps::odpoved200(seznamku::ZipSeznamu(QStringLiteral("KRAJ_KOD;\r\n\r\n"))); },
          Nenacteno + QStringLiteral("\n\nseznam neobsahuje žádné katastrální území")},
     };
     // A list downloaded before.
@@ -256,8 +261,9 @@ TEST_F(Ciselnik, AListThatCannotBeReplacedIsToldAndTheShippedOneStays)
     platform::ScriptedResponder odpovedi;
     EXPECT_FALSE(dm->NactiCUZK());
     ASSERT_EQ(odpovedi.asked().size(), 1);
-    EXPECT_EQ(odpovedi.asked().at(0).text, QStringLiteral("Soubor ") + QDir::toNativeSeparators(Stazeny()) +
-                                               QStringLiteral("je používán jinou aplikací, nebo uživatelem."));
+    EXPECT_EQ(odpovedi.asked().at(0).text,
+              QStringLiteral("Soubor ") + QDir::toNativeSeparators(Stazeny()) +
+                  QStringLiteral("je používán jinou aplikací, nebo uživatelem."));
     EXPECT_EQ(dm->Databaze(), Vychozi());
     EXPECT_TRUE(dm->JeOtevren());
     EXPECT_EQ(dm->Okresy().size(), 5);
@@ -272,7 +278,8 @@ TEST_F(Ciselnik, ImportingBusyBoxCountsEveryFiveHundredLines)
                               "Katastrální úřad pro Středočeský kraj, Katastrální pracoviště Benešov\n")
                    .arg(600000 + i)
                    .arg(i);
-    server.nastav(seznamku::CestaNaServeru.toUtf8(), {testhttps::odpoved200(seznamku::ZipSeznamu(csv)), true});
+    server.nastav(seznamku::CestaNaServeru.toUtf8(),
+                  {testhttps::odpoved200(seznamku::ZipSeznamu(csv)), true});
     const auto dm = Vytvor();
     ZaznamHlaseni hlaseni;
     ASSERT_TRUE(Stahni(*dm));
@@ -373,20 +380,24 @@ TEST(SeznamKUCSV, LinesSplitIntoSixteenTrimmedFields)
     const Radek pripady[] = {
         {"19;CZ010; ;;;554782; Praha ;727181;1;Hradčany;DKM;1;;;201;Katastrální úřad pro hlavní město Prahu, "
          "Katastrální pracoviště Praha",
-         {"19", "CZ010", "9999", "", "území Hlavního města Prahy", "554782", "Praha", "727181", "001", "Hradčany",
-          "DKM", "1", "", "", "201",
+         {"19", "CZ010", "9999", "", "území Hlavního města Prahy", "554782", "Praha", "727181", "001",
+          "Hradčany", "DKM", "1", "", "", "201",
           "Katastrální úřad pro hlavní město Prahu, Katastrální pracoviště Praha"},
          "hlavní město Prahu",
          "Praha"},
         // A district of its own is no Prague district, whatever the municipality's name.
-        {"27;;3201;;Benešov;1;Praha;2;12345;X;;;;;3;Katastrální úřad pro Středočeský kraj, Katastrální pracoviště "
+        {"27;;3201;;Benešov;1;Praha;2;12345;X;;;;;3;Katastrální úřad pro Středočeský kraj, Katastrální "
+         "pracoviště "
          "Benešov;navíc;ještě",
          {"27", "", "3201", "", "Benešov", "1", "Praha", "2", "12345", "X", "", "", "", "", "3",
           "Katastrální úřad pro Středočeský kraj, Katastrální pracoviště Benešov"},
          "Středočeský kraj",
          "Benešov"},
         {"1;2;3", {"1", "2", "3", "", "", "", "", "", "000", "", "", "", "", "", "", ""}, "", ""},
-        {"1;;;;;;;;;;;;;;;Krátký", {"1", "", "", "", "", "", "", "", "000", "", "", "", "", "", "", "Krátký"}, "", ""},
+        {"1;;;;;;;;;;;;;;;Krátký",
+         {"1", "", "", "", "", "", "", "", "000", "", "", "", "", "", "", "Krátký"},
+         "",
+         ""},
         {"1;;;;;;;;;;;;;;;Katastrální úřad pro velmi dlouhý název kraje přes třicet znaků, X",
          {"1", "", "", "", "", "", "", "", "000", "", "", "", "", "", "",
           "Katastrální úřad pro velmi dlouhý název kraje přes třicet znaků, X"},
@@ -411,7 +422,8 @@ TEST_F(Ciselnik, TheBuildImportsAPublishedListAsTheShippedOne)
     ASSERT_TRUE(testsupport::writeAll(csv, platform::toAnsi(seznamku::SeznamCSV())));
     const QDateTime upraveno(QDate(2024, 5, 17), QTime(10, 0));
     QFile soubor(csv);
-    ASSERT_TRUE(soubor.open(QIODevice::ReadWrite) && soubor.setFileTime(upraveno, QFileDevice::FileModificationTime));
+    ASSERT_TRUE(soubor.open(QIODevice::ReadWrite) &&
+                soubor.setFileTime(upraveno, QFileDevice::FileModificationTime));
     soubor.close();
     QProcess nastroj;
     nastroj.start(QStringLiteral(KVZ_TOOLS_DIR "/kvz_seznam_ku"),

@@ -30,12 +30,13 @@ inline QString SeznamCSV()
     const auto Radek = [&](const char* Zacatek, const QString& Kraj, const QString& Pracoviste) {
         return QString::fromUtf8(Zacatek) + kraj + Kraj + prac + Pracoviste + QStringLiteral("\r\n");
     };
-    return QStringLiteral("KRAJ_KOD;KRAJ_NUTS;OKRES_KOD;OKRES_NUTS;OKRES_NAZEV;OBEC_KOD;OBEC_NAZEV;KU_KOD;KU_PRAC;"
-                          "KU_NAZEV;MAPA;CISELNA_RADA;PLATNOST_OD;PLATNOST_DO;PRARES_KOD;PRARES_NAZEV\r\n") +
-           Radek("19;CZ010;;;;554782;Praha;727181;1;Hradčany;DKM;1;;;201;", QStringLiteral("hlavní město Prahu"),
-                 QStringLiteral("Praha")) +
-           Radek("19;CZ010;;;;554782;Praha;729051;7;Smíchov;DKM;1;;;201;", QStringLiteral("hlavní město Prahu"),
-                 QStringLiteral("Praha")) +
+    return QStringLiteral(
+               "KRAJ_KOD;KRAJ_NUTS;OKRES_KOD;OKRES_NUTS;OKRES_NAZEV;OBEC_KOD;OBEC_NAZEV;KU_KOD;KU_PRAC;"
+               "KU_NAZEV;MAPA;CISELNA_RADA;PLATNOST_OD;PLATNOST_DO;PRARES_KOD;PRARES_NAZEV\r\n") +
+           Radek("19;CZ010;;;;554782;Praha;727181;1;Hradčany;DKM;1;;;201;",
+                 QStringLiteral("hlavní město Prahu"), QStringLiteral("Praha")) +
+           Radek("19;CZ010;;;;554782;Praha;729051;7;Smíchov;DKM;1;;;201;",
+                 QStringLiteral("hlavní město Prahu"), QStringLiteral("Praha")) +
            Radek("27;CZ020;3201;CZ0201;Benešov;529303;Benešov;602680;1;Benešov u Prahy;KMD;1;;;202;",
                  QStringLiteral("Středočeský kraj"), QStringLiteral("Benešov")) +
            Radek("27;CZ020;3201;CZ0201;Benešov;529516;Čerčany;619469;7;Čerčany;DKM;0;;;202;",
@@ -83,7 +84,8 @@ inline QByteArray ZipSeznamu(const QString& Csv = SeznamCSV())
 inline qint64 Pocet(const QString& Databaze, const QString& Tabulka)
 {
     const platform::SqliteDb db(Databaze, platform::SqliteDb::Mode::ReadOnly);
-    platform::SqliteStatement q(db, QStringLiteral("SELECT count(*) FROM ") + platform::SqliteDb::quotedName(Tabulka));
+    platform::SqliteStatement q(db, QStringLiteral("SELECT count(*) FROM ") +
+                                        platform::SqliteDb::quotedName(Tabulka));
     return q.step() ? q.columnInt64(0) : -1;
 }
 
@@ -106,8 +108,10 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(program.isValid() && definice.isValid());
-        ASSERT_TRUE(QFile::copy(QStringLiteral(KVZ_PROGRAM_DIR "/KUvzor.db3"), program.filePath("KUvzor.db3")));
-        ASSERT_NO_FATAL_FAILURE(ZeSkriptu({"KUvzor.sql", "KUvychozi.sql"}, program.filePath("KUvychozi.db3")));
+        ASSERT_TRUE(
+            QFile::copy(QStringLiteral(KVZ_PROGRAM_DIR "/KUvzor.db3"), program.filePath("KUvzor.db3")));
+        ASSERT_NO_FATAL_FAILURE(
+            ZeSkriptu({"KUvzor.sql", "KUvychozi.sql"}, program.filePath("KUvychozi.db3")));
         NastaveniProgramu().CestaDefinice = definice.path() + QLatin1Char('/');
         ASSERT_TRUE(testhttps::certifikaty().chyba.isEmpty()) << qPrintable(testhttps::certifikaty().chyba);
         ASSERT_TRUE(server.bezi());

@@ -4,7 +4,6 @@
 #include "app/AutCBox.h"
 #include "app/fKvz.h"
 #include "app/fVstData.h"
-#include "results/ui/fVysledky.h"
 #include "document/Nastaveni.h"
 #include "document/Sdilene.h"
 #include "document/ui/VolbaKU.h"
@@ -15,6 +14,7 @@
 #include "platform/Launcher.h"
 #include "platform/MessageBox.h"
 #include "platform/SettingsStore.h"
+#include "results/ui/fVysledky.h"
 
 #include "SeznamKUTestSupport.h"
 #include "TestSupport.h"
@@ -209,8 +209,8 @@ TEST_F(VyberKu, AnUnknownNameOrCodeOpensTheDialogWhereItStood)
     std::optional<TAutComboBox> okres, ku;
     QLineEdit kod;
     Odpoved(QDialog::Rejected);
-    EXPECT_FALSE(ProvedVyberKU(nullptr, Combo(okres, "Kocourkov"), nullptr, Combo(ku, "Atlantida"), nullptr, &kod,
-                               false));
+    EXPECT_FALSE(ProvedVyberKU(nullptr, Combo(okres, "Kocourkov"), nullptr, Combo(ku, "Atlantida"), nullptr,
+                               &kod, false));
     EXPECT_EQ(videno, QStringLiteral("Beroun"));
     kod.setText(QStringLiteral("999999"));
     EXPECT_FALSE(ProvedVyberKUCislem(nullptr, nullptr, nullptr, nullptr, nullptr, &kod, false));
@@ -246,11 +246,12 @@ TEST_F(VyberKu, ThePragueDistrictIsWrittenOnlyWithTheBoxTicked)
         std::optional<TAutComboBox> okres, obec, ku;
         QLineEdit kod;
         Odpoved(QDialog::Accepted);
-        ASSERT_TRUE(ProvedVyberKU(nullptr, Combo(okres, "Beroun"), Combo(obec, ""), Combo(ku, "Josefov"), nullptr,
-                                  &kod, false));
+        ASSERT_TRUE(ProvedVyberKU(nullptr, Combo(okres, "Beroun"), Combo(obec, ""), Combo(ku, "Josefov"),
+                                  nullptr, &kod, false));
         EXPECT_EQ(ku->currentText(), QStringLiteral("Josefov"));
         EXPECT_EQ(obec->currentText(), QStringLiteral("Praha"));
-        EXPECT_EQ(okres->currentText(), zaskrtnuto ? QStringLiteral("území Hlavního města Prahy") : QString());
+        EXPECT_EQ(okres->currentText(),
+                  zaskrtnuto ? QStringLiteral("území Hlavního města Prahy") : QString());
     }
 }
 
@@ -264,8 +265,8 @@ TEST_F(VyberKu, CancelChangesNothing)
     Odpoved(QDialog::Rejected, [](TVyberKu& o) {
         o.GridOkresy->setCurrentIndex(o.GridOkresy->model()->index(Radek(o.GridOkresy, 0, "Blansko"), 0));
     });
-    EXPECT_FALSE(ProvedVyberKU(Combo(kraj, "k"), nullptr, Combo(obec, "o"), Combo(ku, "Beroun"), Combo(urad, "u"),
-                               &kod, false));
+    EXPECT_FALSE(ProvedVyberKU(Combo(kraj, "k"), nullptr, Combo(obec, "o"), Combo(ku, "Beroun"),
+                               Combo(urad, "u"), &kod, false));
     EXPECT_EQ(videno, QStringLiteral("Beroun"));
     EXPECT_EQ(kraj->currentText(), QStringLiteral("k"));
     EXPECT_EQ(obec->currentText(), QStringLiteral("o"));
@@ -297,7 +298,8 @@ TEST_F(VyberKu, TheButtonsOfTheInputAndResultsWindowsFillTheirDescriptiveFields)
 {
     TVstData vstup;
     TVysledky vysledky;
-    for (TOvladacePopPol* pole : {static_cast<TOvladacePopPol*>(&vstup), static_cast<TOvladacePopPol*>(&vysledky)}) {
+    for (TOvladacePopPol* pole :
+         {static_cast<TOvladacePopPol*>(&vstup), static_cast<TOvladacePopPol*>(&vysledky)}) {
         SCOPED_TRACE(pole == &vstup ? "input data" : "results");
         for (QPushButton* b : {pole->ButtonKU1, pole->ButtonKU2}) {
             ASSERT_NE(b, nullptr);
@@ -335,8 +337,10 @@ TEST_F(VyberKu, HidingEmptiesTheFiltersAndKeepsThePositionForTheNextStart)
     EXPECT_EQ(dm->FiltrKU(), QString());
     {
         const auto store = OtevriNastaveni(QLatin1String(KlicNastaveni));
-        EXPECT_EQ(store->readString(QStringLiteral("VyberKU"), QStringLiteral("Okres")), QStringLiteral("Brno-město"));
-        EXPECT_EQ(store->readString(QStringLiteral("VyberKU"), QStringLiteral("KU")), QStringLiteral("Černá Pole"));
+        EXPECT_EQ(store->readString(QStringLiteral("VyberKU"), QStringLiteral("Okres")),
+                  QStringLiteral("Brno-město"));
+        EXPECT_EQ(store->readString(QStringLiteral("VyberKU"), QStringLiteral("KU")),
+                  QStringLiteral("Černá Pole"));
         EXPECT_TRUE(store->readBool(QStringLiteral("VyberKU"), QStringLiteral("PrahaVyplnovat"), false));
     }
     // A chooser freed while shown takes its grids with it.
@@ -383,7 +387,8 @@ TEST_F(VyberKu, TheMainWindowShowsTheChooserByItselfWritingNothingBack)
     EXPECT_FALSE(vyber->isVisible());
     EXPECT_EQ(AktKUKod, QStringLiteral("123"));
     const auto store = OtevriNastaveni(QLatin1String(KlicNastaveni));
-    EXPECT_EQ(store->readString(QStringLiteral("VyberKU"), QStringLiteral("KU")), QStringLiteral("Benešov u Prahy"));
+    EXPECT_EQ(store->readString(QStringLiteral("VyberKU"), QStringLiteral("KU")),
+              QStringLiteral("Benešov u Prahy"));
 }
 
 TEST_F(VyberKu, WithoutAListNothingIsWrittenBack)
@@ -399,7 +404,8 @@ TEST_F(VyberKu, WithoutAListNothingIsWrittenBack)
     kod.setText(QStringLiteral("602361"));
     AktKUKod = QStringLiteral("123");
     Odpoved(QDialog::Accepted);
-    EXPECT_FALSE(ProvedVyberKU(nullptr, Combo(okres, "Beroun"), nullptr, Combo(ku, "Beroun"), nullptr, &kod, false));
+    EXPECT_FALSE(
+        ProvedVyberKU(nullptr, Combo(okres, "Beroun"), nullptr, Combo(ku, "Beroun"), nullptr, &kod, false));
     EXPECT_EQ(okres->currentText(), QStringLiteral("Beroun"));
     EXPECT_EQ(ku->currentText(), QStringLiteral("Beroun"));
     EXPECT_EQ(kod.text(), QStringLiteral("602361"));
