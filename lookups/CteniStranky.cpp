@@ -137,46 +137,34 @@ QString Zkratky(const QString& Text, const QString& ServerName)
 
 TCteniStranky::TCteniStranky(QString ServerName) : m_serverName(std::move(ServerName))
 {
-    for (TjsHTMLParser* Parser : {&m_prvni, &m_druhy}) {
-        QObject::connect(Parser, &TjsHTMLParser::OnFoundTag, Parser,
-                         [this](const QString& Tag) { PridejTag(Tag); });
-        QObject::connect(Parser, &TjsHTMLParser::OnFoundText, Parser,
-                         [this](const QString& Text) { PridejText(Text); });
-    }
+    QObject::connect(&m_parser, &TjsHTMLParser::OnFoundTag, &m_parser,
+                     [this](const QString& Tag) { PridejTag(Tag); });
+    QObject::connect(&m_parser, &TjsHTMLParser::OnFoundText, &m_parser,
+                     [this](const QString& Text) { PridejText(Text); });
 }
 
 TCteniStranky::~TCteniStranky() = default;
 
 bool TCteniStranky::Cti(const QString& SouborStranky)
 {
-    return PrectiSoubor(m_prvni, SouborStranky);
-}
-
-bool TCteniStranky::CtiText(const QByteArray& Html)
-{
-    return Precti(m_prvni, Html);
-}
-
-bool TCteniStranky::CtiOdkaz(const QString& SouborStranky)
-{
-    return PrectiSoubor(m_druhy, SouborStranky);
-}
-
-const QStringList& TCteniStranky::Odkazy() const
-{
-    return m_prvni.Parsed().Hyperlinks;
-}
-
-bool TCteniStranky::PrectiSoubor(TjsHTMLParser& Parser, const QString& SouborStranky)
-{
     QByteArray Html;
     const bool Precteno = platform::readRegularFile(SouborStranky, MaxVelikost, Html).isEmpty();
     // An unreadable page is read as an empty one, so that nothing of an earlier page is left.
     if (!Precteno) Html.clear();
-    return Precti(Parser, Html) && Precteno;
+    return Precti(Html) && Precteno;
 }
 
-bool TCteniStranky::Precti(TjsHTMLParser& Parser, const QByteArray& Html)
+bool TCteniStranky::CtiText(const QByteArray& Html)
+{
+    return Precti(Html);
+}
+
+const QStringList& TCteniStranky::Odkazy() const
+{
+    return m_parser.Parsed().Hyperlinks;
+}
+
+bool TCteniStranky::Precti(const QByteArray& Html)
 {
     m_radky.clear();
     const bool Velikost = Html.size() <= MaxVelikost;
@@ -194,8 +182,8 @@ bool TCteniStranky::Precti(TjsHTMLParser& Parser, const QByteArray& Html)
         Zacatek = i + 1;
     }
     if (Zacatek < Text.size()) Radky.append(Text.mid(Zacatek));
-    Parser.SetHTML(Radky);
-    Parser.Execute();
+    m_parser.SetHTML(Radky);
+    m_parser.Execute();
     return Velikost;
 }
 

@@ -17,8 +17,8 @@ class TNahlParc;
 // address) is removed.
 QString Zkratky(const QString& Text, const QString& ServerName);
 
-// The lookup window's two HTML parsers reporting to one builder of lines: a tag "/tr" starts a
-// line, each piece of text goes through the abbreviation pass and is added to the last line.
+// An HTML parser reporting to a builder of lines: a tag "/tr" starts a line, each piece of text goes through
+// the abbreviation pass and is added to the last line.
 class TCteniStranky
 {
 public:
@@ -27,32 +27,27 @@ public:
     TCteniStranky(const TCteniStranky&) = delete;
     TCteniStranky& operator=(const TCteniStranky&) = delete;
 
-    // A page as the first parser's: false when the file cannot be read; never reports errors.
+    // False when the file cannot be read; never reports errors.
     bool Cti(const QString& SouborStranky);
     // The same on the page's bytes (UTF-8).
     bool CtiText(const QByteArray& Html);
-    // A page reached by a link of the first one, read by the second parser, so that Odkazy
-    // still holds the first page's links.
-    bool CtiOdkaz(const QString& SouborStranky);
 
     // The lines of the last page read.
     const QStringList& Radky() const { return m_radky; }
-    // The links of the last page read by Cti or CtiText.
+    // The links of the last page read.
     const QStringList& Odkazy() const;
 
     // Pages larger than this are not read.
     static constexpr qint64 MaxVelikost = 16 * 1024 * 1024;
 
 private:
-    bool Precti(TjsHTMLParser& Parser, const QByteArray& Html);
-    bool PrectiSoubor(TjsHTMLParser& Parser, const QString& SouborStranky);
+    bool Precti(const QByteArray& Html);
     void PridejTag(const QString& Tag);
     void PridejText(const QString& Text);
 
     QString m_serverName;
     QStringList m_radky;
-    TjsHTMLParser m_prvni;
-    TjsHTMLParser m_druhy;
+    TjsHTMLParser m_parser;
 };
 
 // The links of a page to follow for a ZE parcel: only those on the service's host (relative, or

@@ -103,21 +103,6 @@ TEST(CteniStranky, UnreadablePageGivesFalseAndNoLines)
     EXPECT_TRUE(Cteni.Cti(Prazdna));
 }
 
-TEST(CteniStranky, FollowedPageKeepsTheFirstPagesLinks)
-{
-    QTemporaryDir Slozka;
-    ASSERT_TRUE(Slozka.isValid());
-    const QString Prvni = Slozka.filePath("prvni.html");
-    const QString Druha = Slozka.filePath("druha.html");
-    ASSERT_TRUE(testsupport::writeAll(Prvni, "<a href=\"ZobrazObjekt.aspx?a=1\">x</a><p>"));
-    ASSERT_TRUE(testsupport::writeAll(Druha, "<a href=\"ZobrazObjekt.aspx?a=2\">y</a><p>"));
-    TCteniStranky Cteni(Server);
-    ASSERT_TRUE(Cteni.Cti(Prvni));
-    ASSERT_TRUE(Cteni.CtiOdkaz(Druha));
-    EXPECT_EQ(Cteni.Radky(), QStringList{"y"});
-    EXPECT_EQ(Cteni.Odkazy(), QStringList{"ZobrazObjekt.aspx?a=1"});
-}
-
 TEST(OdkazyKNasledovani, OnlyServiceLinksToObjectPages)
 {
     const QStringList Odkazy = {
