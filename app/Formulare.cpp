@@ -1,6 +1,7 @@
 #include "app/Formulare.h"
 
 #include "app/About.h"
+#include "app/PapiroveFormulare.h"
 #include "app/akce.h"
 #include "app/fInfOkno.h"
 #include "app/fKvz.h"
@@ -109,6 +110,8 @@ std::unique_ptr<QObject> VytvorVstData()
             [](const QString& Jmeno) {
                 if (Vysledky) Vysledky->CtiINISouboru(Jmeno);
             });
+    // The paper forms' commands and files, once the window whose folder they start in exists.
+    if (MainForm) PripojPapiroveFormulare(*MainForm);
     return Okno;
 }
 

@@ -1,6 +1,7 @@
 // The pages of the input-data window and the aids of its descriptive field.
 
 #include "app/fVstData.h"
+#include "app/LogoVyhotovitele.h"
 
 #include "app/OknaMdi.h"
 #include "app/PopisovePole.h"
@@ -260,30 +261,12 @@ void TVstData::PotvrdVyber()
 
 void TVstData::ZobrazLogo()
 {
-    LogoImage->clear();
-    const QString text = Vyhotovitel->toPlainText();
-    QString jmeno = text;
-    jmeno.remove(QLatin1Char('\n'));
-    if (jmeno.isEmpty() || !QFileInfo(jmeno).isFile()) return;
-    if (text != jmeno) {
-        // The file's name becomes the memo's only line; the maker did not change.
-        const QSignalBlocker ticho(Vyhotovitel);
-        Vyhotovitel->setPlainText(jmeno);
-    }
-    QPixmap obrazek;
-    if (!obrazek.load(jmeno)) return;
-    LogoImage->setPixmap(obrazek.scaled(LogoImage->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    ::ZobrazLogo(*Vyhotovitel, *LogoImage);
 }
 
 void TVstData::VyberLoga()
 {
-    const QString dosavadni = Vyhotovitel->toPlainText().trimmed();
-    const QString start = QFileInfo(dosavadni).isFile() ? dosavadni : QString();
-    const QString soubor = QFileDialog::getOpenFileName(this, QStringLiteral("Logo"), start,
-                                                        QStringLiteral("Obrázky (*.bmp *.jpg *.jpeg *.png)"));
-    if (soubor.isEmpty()) return;
-    Vyhotovitel->setPlainText(soubor.trimmed());
-    ZobrazLogo();
+    if (VyberLogo(*Vyhotovitel, this)) ZobrazLogo();
 }
 
 // ---------------------------------------------------------------- the settings page

@@ -33,7 +33,7 @@ constexpr std::array<TFontZPMZ, 5> Fonty{{
     {30, TTypKresby::NovParc},
 }};
 
-constexpr std::array<TCaraZPMZ, ZPMZ::PocetCar> CaryFormulare{{
+constexpr std::array<TCaraZPMZ, StranaZPMZ::PocetCar> CaryFormulare{{
     {585, 0, 585, 350, 1},     {1360, 0, 1360, 350, 1},   {910, 350, 910, 440, 1},
     {585, 65, 1360, 65, 1},    {585, 135, 1360, 135, 1},  {585, 200, 1360, 200, 1},
     {0, 265, 1810, 265, 1},    {0, 350, 1810, 350, 1},    {0, 0, 1810, 0, 2},
@@ -48,7 +48,7 @@ constexpr std::array<TCaraZPMZ, ZPMZ::PocetCar> CaryFormulare{{
 constexpr struct
 {
     int X, Y, Font;
-} MistaUdaju[ZPMZ::PocetUdaju] = {
+} MistaUdaju[StranaZPMZ::PocetUdaju] = {
     {1715, -60, 3}, {293, 35, 3},   {293, 73, 3},    {293, 111, 3},   {293, 149, 3},   {293, 187, 3},
     {293, 225, 3},  {1110, 80, 3},  {1110, 150, 3},  {1110, 215, 3},  {948, 305, 3},   {1023, 305, 3},
     {1098, 305, 3}, {1173, 305, 3}, {1248, 305, 3},  {1323, 305, 3},  {1405, 80, 4},   {1495, 80, 4},
@@ -58,7 +58,8 @@ constexpr struct
 
 // Fills the boxes First..Last (from 1) with the characters of Text, the last character in the
 // last box; the boxes before them stay empty, characters beyond the boxes are dropped.
-void doPolicek(std::array<TNapis, ZPMZ::PocetUdaju>& Udaje, int Prvni, int Posledni, const QString& Text)
+void doPolicek(std::array<TNapis, StranaZPMZ::PocetUdaju>& Udaje, int Prvni, int Posledni,
+               const QString& Text)
 {
     const int Policek = Posledni - Prvni + 1;
     const int n = std::min<int>(int(Text.size()), Policek);
@@ -93,7 +94,7 @@ private:
 
 } // namespace
 
-namespace ZPMZ {
+namespace StranaZPMZ {
 
 const std::array<TCaraZPMZ, PocetCar>& Cary()
 {
@@ -133,7 +134,7 @@ QString Nadpis(int TypZaznamu)
                            : QStringLiteral("ZÁZNAM PODROBNÉHO MĚŘENÍ ZMĚN");
 }
 
-} // namespace ZPMZ
+} // namespace StranaZPMZ
 
 std::optional<int> OkrajZPMZ(const QString& Text)
 {
@@ -210,9 +211,9 @@ void TStranaZPMZ::NaplnUdaje(const TUdajeZPMZ& Udaje, const QImage& Logo)
 void TStranaZPMZ::ZPMZVykresli(TKresba& AKresba, const TParametryZPMZ& Parametry) const
 {
     TVolbaFontu NastavFont(AKresba);
-    const auto& Texty = ZPMZ::Texty();
+    const auto& Texty = StranaZPMZ::Texty();
     if (!Parametry.NetiskForm) {
-        for (const TCaraZPMZ& C : ZPMZ::Cary()) {
+        for (const TCaraZPMZ& C : StranaZPMZ::Cary()) {
             const TTypCaryZPMZ& Typ = TypyCar[std::size_t(C.Typ - 1)];
             AKresba.NastavTypKresby(Typ.Sirka > 0.3 ? TTypKresby::Tluste : TTypKresby::Form);
             AKresba.NastavTypCary(Typ.Styl, Typ.Sirka);
@@ -221,7 +222,7 @@ void TStranaZPMZ::ZPMZVykresli(TKresba& AKresba, const TParametryZPMZ& Parametry
         AKresba.NastavTypKresby(TTypKresby::Tluste);
         TVolbaFontu::Vyber(AKresba, 5);
         AKresba.NastavFontZarovn(TKresba::ZarStred, TKresba::ZarNahore);
-        AKresba.TextPisP(905, -100, ZPMZ::Nadpis(m_typZaznamu));
+        AKresba.TextPisP(905, -100, StranaZPMZ::Nadpis(m_typZaznamu));
         AKresba.NastavTypKresby(TTypKresby::Form);
         AKresba.NastavFontZarovn(TKresba::ZarVlevo, TKresba::ZarNahore);
         for (int i = 0; i < 13; ++i) {
@@ -239,13 +240,14 @@ void TStranaZPMZ::ZPMZVykresli(TKresba& AKresba, const TParametryZPMZ& Parametry
 
     AKresba.NastavTypKresby(TTypKresby::Udaje);
     AKresba.NastavFontZarovn(TKresba::ZarStred, TKresba::ZarNahore);
-    for (int i = 1; i <= ZPMZ::PocetUdaju; ++i) {
+    for (int i = 1; i <= StranaZPMZ::PocetUdaju; ++i) {
         if (Parametry.NetiskOverovatel && i >= 27) continue;
         const TNapis& U = Udaj(i);
         if (i == 2 && !m_logo.isNull()) {
             const QString Cesta = U.Text.trimmed();
             if (!Cesta.isEmpty() && QFileInfo(Cesta).isFile()) {
-                AKresba.Obrazek(ZPMZ::LogoX1, ZPMZ::LogoY1, ZPMZ::LogoX2, ZPMZ::LogoY2, m_logo, false);
+                AKresba.Obrazek(StranaZPMZ::LogoX1, StranaZPMZ::LogoY1, StranaZPMZ::LogoX2,
+                                StranaZPMZ::LogoY2, m_logo, false);
                 continue;
             }
         }
@@ -256,10 +258,10 @@ void TStranaZPMZ::ZPMZVykresli(TKresba& AKresba, const TParametryZPMZ& Parametry
     AKresba.NastavFontZarovn(TKresba::ZarVlevo, TKresba::ZarNahore);
     const auto Radky = [&AKresba](const QStringList& Memo, int X, int Y0) {
         for (int i = 0; i < Memo.size(); ++i)
-            AKresba.TextPisP(X, Y0 + ZPMZ::RozestupMemo * i, Memo[i]);
+            AKresba.TextPisP(X, Y0 + StranaZPMZ::RozestupMemo * i, Memo[i]);
     };
-    Radky(m_duvodZmeny, 5, ZPMZ::PrvniRadekMemo);
-    Radky(m_seznamen, 1010, ZPMZ::PrvniRadekMemo);
+    Radky(m_duvodZmeny, 5, StranaZPMZ::PrvniRadekMemo);
+    Radky(m_seznamen, 1010, StranaZPMZ::PrvniRadekMemo);
     const int m = int(std::max(m_duvodZmeny.size(), m_seznamen.size()));
-    Radky(m_dalsiText, 5, ZPMZ::PrvniRadekMemo + ZPMZ::RozestupMemo * (m + 2));
+    Radky(m_dalsiText, 5, StranaZPMZ::PrvniRadekMemo + StranaZPMZ::RozestupMemo * (m + 2));
 }

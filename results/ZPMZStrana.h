@@ -77,7 +77,7 @@ struct TCaraZPMZ
     int Typ;
 };
 
-namespace ZPMZ {
+namespace StranaZPMZ {
 inline constexpr int PocetCar = 24;
 inline constexpr int PocetTextu = 20;
 inline constexpr int PocetUdaju = 29;
@@ -91,7 +91,7 @@ inline constexpr int LogoX1 = 5, LogoY1 = 50, LogoX2 = 580, LogoY2 = 262;
 // Where the lines of the three memos start and how far apart they are.
 inline constexpr int PrvniRadekMemo = 540;
 inline constexpr int RozestupMemo = 40;
-} // namespace ZPMZ
+} // namespace StranaZPMZ
 
 // A margin in mm ("." as the decimal separator whatever the locale) in 0.1 mm, rounded; none
 // when the text is not a number.
@@ -116,7 +116,7 @@ public:
     const TNapis& Udaj(int i) const { return m_udaje[std::size_t(i - 1)]; }
 
 private:
-    std::array<TNapis, ZPMZ::PocetUdaju> m_udaje;
+    std::array<TNapis, StranaZPMZ::PocetUdaju> m_udaje;
     QStringList m_duvodZmeny;
     QStringList m_seznamen;
     QStringList m_dalsiText;

@@ -1,5 +1,6 @@
 // The descriptive field of the results window: its controls, its check and its logo.
 
+#include "app/LogoVyhotovitele.h"
 #include "app/PopisovePole.h"
 #include "app/fKalend.h"
 #include "results/SouborVysledku.h"
@@ -143,29 +144,13 @@ void TVysledky::NactiLogo()
 {
     if (d->NacitaLogo) return;
     d->NacitaLogo = true;
-    LogoImage->clear();
-    d->Logo = QImage();
-    const QString jmeno = Vyhotovitel->toPlainText().remove(QLatin1Char('\n')).remove(QLatin1Char('\r'));
-    if (!jmeno.isEmpty() && QFileInfo(jmeno).isFile()) {
-        if (Vyhotovitel->toPlainText() != jmeno) Vyhotovitel->setPlainText(jmeno);
-        QImageReader cteni(jmeno);
-        const QImage obrazek = cteni.read();
-        // An unreadable picture leaves the logo empty, without a message.
-        d->Logo = obrazek;
-        if (!obrazek.isNull())
-            LogoImage->setPixmap(QPixmap::fromImage(
-                obrazek.scaled(LogoImage->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
-    }
+    d->Logo = ZobrazLogo(*Vyhotovitel, *LogoImage);
     d->NacitaLogo = false;
 }
 
 void TVysledky::VyberLoga()
 {
-    const QString text = Vyhotovitel->toPlainText().trimmed();
-    const QString start = QFileInfo(text).isFile() ? text : QString();
-    const QString jmeno = QFileDialog::getOpenFileName(this, QStringLiteral("Logo"), start,
-                                                       QStringLiteral("Obrázky (*.bmp *.jpg *.jpeg *.png)"));
-    if (!jmeno.isEmpty()) Vyhotovitel->setPlainText(jmeno);
+    VyberLogo(*Vyhotovitel, this);
 }
 
 void TVysledky::UlozPopPol(TPopPol& P) const

@@ -62,7 +62,7 @@ TEST(ZPMZStrana, TheFormIsTwentyFourLinesOfThreeKinds)
     Strana.ZPMZVykresli(k, VseTisknout());
     ASSERT_EQ(k.Cary.size(), 24);
     for (int i = 0; i < 24; ++i) {
-        const TCaraZPMZ& c = ZPMZ::Cary()[std::size_t(i)];
+        const TCaraZPMZ& c = StranaZPMZ::Cary()[std::size_t(i)];
         const TZaznamCary& z = k.Cary[i];
         SCOPED_TRACE(i + 1);
         EXPECT_EQ(QRect(QPoint(z.X1, z.Y1), QPoint(z.X2, z.Y2)),
@@ -75,8 +75,8 @@ TEST(ZPMZStrana, TheFormIsTwentyFourLinesOfThreeKinds)
         EXPECT_EQ(c.Typ, i < 8 ? 1 : i < 12 ? 2 : 3);
     }
     // The outer box is 181 mm by 44 mm.
-    EXPECT_EQ(ZPMZ::Cary()[8].X2, 1810);
-    EXPECT_EQ(ZPMZ::Cary()[10].Y2, 440);
+    EXPECT_EQ(StranaZPMZ::Cary()[8].X2, 1810);
+    EXPECT_EQ(StranaZPMZ::Cary()[10].Y2, 440);
 }
 
 TEST(ZPMZStrana, TheTitleFollowsTheRecordKind)

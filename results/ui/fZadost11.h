@@ -1,0 +1,27 @@
+#pragma once
+// The paper form "Žádost o potvrzení GP".
+
+#include "results/ui/PapirovyFormular.h"
+
+class TZadost11 : public TPapirovyFormular
+{
+    Q_OBJECT
+public:
+    TZadost11();
+    ~TZadost11() override;
+
+    bool Modifikovano = false;
+    bool Zmeneno() const override { return Modifikovano; }
+    void NastavZmeneno(bool Zmena) override { Modifikovano = Zmena; }
+
+    void Nacti(const QString& Jmeno);
+
+protected:
+    bool UlozPrikaz() override;
+    void ZalozNovy() override;
+    std::unique_ptr<TGrafika> VytvorGrafiku() override;
+    QString TitulTisku() const override;
+};
+
+// The window once its command made it; null before.
+extern TZadost11* Zadost11;
