@@ -156,7 +156,7 @@ void TZPMZ::VytvorOvladace()
 
     auto* mriz = new QGridLayout(obsah);
     mriz->setContentsMargins(12, 10, 12, 10);
-    mriz->setHorizontalSpacing(8);
+    mriz->setHorizontalSpacing(10);
     mriz->setVerticalSpacing(6);
 
     // The record's kind, as the page's title.
@@ -218,6 +218,7 @@ void TZPMZ::VytvorOvladace()
     ButtonNajdi = VytvorTlacitko(QStringLiteral("&Najdi..."), obsah, "ButtonNajdi");
 
     auto* vpravo = new QGridLayout;
+    vpravo->setHorizontalSpacing(10);
     vpravo->setColumnStretch(1, 1);
     int r = 0;
     const auto radek = [&](const QString& Popis, QWidget* Pole, QWidget* Vedle = nullptr) {
@@ -231,12 +232,14 @@ void TZPMZ::VytvorOvladace()
     radek(QStringLiteral("&Obec:"), Obec);
     radek(QStringLiteral("K&atastrální území:"), KatUzemi, ButtonVyberKU);
     auto* cislaKU = new QHBoxLayout;
+    cislaKU->setSpacing(6);
     cislaKU->addWidget(CisloKU);
     cislaKU->addWidget(ButtonNajdi);
     cislaKU->addStretch(1);
     vpravo->addWidget(VytvorPopisek(QStringLiteral("Čís&lo kat.území"), CisloKU, obsah), r, 0);
     vpravo->addLayout(cislaKU, r++, 1, 1, 2);
     auto* cisla = new QHBoxLayout;
+    cisla->setSpacing(6);
     cisla->addWidget(CisloZPMZ);
     cisla->addSpacing(16);
     cisla->addWidget(VytvorPopisek(QStringLiteral("&Rok:"), Rok, obsah));
@@ -283,6 +286,7 @@ void TZPMZ::VytvorOvladace()
     OverilCislo = VytvorEdit(obsah, "OverilCislo", 0);
     ButtonOverilDne = VytvorMalyKnoflik(obsah, "ButtonOverilDne", QStringLiteral("Kalendář"));
     auto* overeni = new QHBoxLayout;
+    overeni->setSpacing(6);
     overeni->addWidget(Overil, 3);
     overeni->addSpacing(12);
     overeni->addWidget(VytvorPopisek(QStringLiteral("Dne:"), OverilDne, obsah));

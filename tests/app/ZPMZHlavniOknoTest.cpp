@@ -11,6 +11,7 @@
 #include "document/Sdilene.h"
 #include "document/Soubor.h"
 #include "document/Tabulky.h"
+#include "document/ui/VolbaKU.h"
 #include "platform/MessageBox.h"
 #include "platform/SettingsStore.h"
 #include "results/ui/fParam.h"
@@ -149,6 +150,23 @@ TEST_F(ZPMZHlavniOkno, ImportFromTheInputData)
 {
     TfParam parametry;
     TZPMZ& zpmz = SpustZPMZ();
+    // The area chooser confirms the area; here it reports what it was given.
+    int vyberu = 0;
+    NastavVolbuKU({[&](TAutComboBox* AKraj, TAutComboBox* AOkres, TAutComboBox* AObec, TAutComboBox* AKU,
+                       TAutComboBox* AKaturad, QLineEdit* AcKU, bool Automaticky) {
+                       ++vyberu;
+                       EXPECT_EQ(AKraj, zpmz.KatKraj);
+                       EXPECT_EQ(AOkres, nullptr);
+                       EXPECT_EQ(AObec, zpmz.Obec);
+                       EXPECT_EQ(AKU, zpmz.KatUzemi);
+                       EXPECT_EQ(AKaturad, zpmz.KatUrad);
+                       EXPECT_EQ(AcKU, zpmz.CisloKU);
+                       EXPECT_FALSE(Automaticky);
+                       EXPECT_EQ(zpmz.KatUzemi->currentText(), QStringLiteral("Veveří"));
+                       AcKU->setText(QStringLiteral("611026"));
+                       return true;
+                   },
+                   {}});
     vstData->Pro->setPlainText(QStringLiteral("změnu hranice a opravu výměry"));
     vstData->Vyhotovitel->setPlainText(QStringLiteral("GEO Brno\nKřížová 12"));
     vstData->CisloPlanu->setText(QStringLiteral("12/2025"));
@@ -204,7 +222,10 @@ TEST_F(ZPMZHlavniOkno, ImportFromTheInputData)
         EXPECT_EQ(zpmz.Rok->text(), QString::number(QDate::currentDate().year()));
         EXPECT_EQ(zpmz.Zameril->currentText(), p.pamatuj ? QStringLiteral("Ing. Novák") : QString());
         EXPECT_EQ(zpmz.DotceneParcely->text(), QString::fromUtf8(p.parcely));
+        EXPECT_EQ(zpmz.CisloKU->text(), QStringLiteral("611026"));
         EXPECT_TRUE(zpmz.Modified);
     }
+    EXPECT_EQ(vyberu, 3);
+    NastavVolbuKU({});
     zpmz.Modified = false;
 }

@@ -14,6 +14,8 @@
 #include "document/RamecZakazky.h"
 #include "document/Sdilene.h"
 #include "document/Soubor.h"
+#include "lookups/dmKU.h"
+#include "lookups/ui/fVyber.h"
 #include "platform/AnsiCodePage.h"
 #include "platform/Launcher.h"
 #include "platform/MessageBox.h"
@@ -29,8 +31,10 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QFocusEvent>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -175,6 +179,12 @@ TEST_F(ZPMZFormular, TheControlsTheirLabelsAndTheRegions)
     EXPECT_EQ(okno->TypZaznamu->checkedId(), 0);
     EXPECT_FALSE(okno->Modified);
     EXPECT_EQ(QFileInfo(okno->JmenoSouboru).fileName(), QStringLiteral("NoName.zpm"));
+    // Leaving the region's box keeps its fourteen items and the text typed.
+    okno->KatKraj->setEditText(QStringLiteral("Jiný kraj"));
+    QFocusEvent odchod(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(okno->KatKraj, &odchod);
+    EXPECT_EQ(okno->KatKraj->count(), 14);
+    EXPECT_EQ(okno->KatKraj->currentText(), QStringLiteral("Jiný kraj"));
 
     // The commands, their captions and short cuts.
     const std::tuple<QAction*, const char*, const char*> akce[] = {
@@ -308,6 +318,8 @@ TEST_F(ZPMZFormular, EdgeCasesOfTheFile)
 TEST_F(ZPMZFormular, NewKeepsTheSurveyorOnlyWhenItIsToBeRemembered)
 {
     TfParam parametry;
+    // A file of the default name in the folder is no part of a new record.
+    testsupport::writeAll(soubor("NoName.zpm"), "[Polozky]\r\nZakazka=cizi\r\n");
     for (const bool pamatuj : {true, false}) {
         SCOPED_TRACE(pamatuj);
         parametry.PamatujVyhot->setChecked(pamatuj);
@@ -479,7 +491,6 @@ TEST_F(ZPMZFormular, TheRecordPrintsIntoAPDFWithItsTitleAndValues)
         EXPECT_TRUE(text.contains(QString::fromUtf8(t))) << t << "\n" << text.toStdString();
     const QList<QImage> stranky = testsupport::pdfPages(pdf, 60);
     ASSERT_EQ(stranky.size(), 1);
-    stranky[0].save(soubor("zpmz.png"));
 }
 
 TEST_F(ZPMZFormular, TheRecordExportsToADXFThatReadersAccept)
@@ -502,4 +513,44 @@ TEST_F(ZPMZFormular, TheRecordExportsToADXFThatReadersAccept)
     const dxftest::TOgr ogr = dxftest::Ogrinfo(dxf);
     ASSERT_TRUE(ogr.Precteno) << ogr.Vystup.toStdString();
     EXPECT_TRUE(ogr.Texty.contains(QStringLiteral("Brno-město")));
+}
+
+TEST_F(ZPMZFormular, TheNumberLookupAsksBeforeItTakesTheNumber)
+{
+    QTemporaryDir sdilene;
+    TdmCiselnik ciselnik(TCestyCiselniku{QStringLiteral(KVZ_PROGRAM_DIR), sdilene.path()});
+    TVyberKu vyber(ciselnik);
+    struct Pripad
+    {
+        const char* ku;
+        QList<MessageButton> odpovedi;
+        const char* caption;
+        QString text;
+        const char* cislo;
+    };
+    const QString nalezeno = QStringLiteral("V seznamu nalezena položka:             \rOkres   : Brno-město\r"
+                                            "Obec    : Brno\rKatastr : Veveří\rČíslo KÚ: 611026\r\r"
+                                            "Vložit toto číslo KÚ?");
+    const Pripad pripady[] = {
+        {"Veveří", {MessageButton::Yes}, "Dotaz", nalezeno, "611026"},
+        {"Veveří", {MessageButton::No}, "Dotaz", nalezeno, "1"},
+        {"Nikde",
+         {MessageButton::Ok},
+         "Informace",
+         QStringLiteral("Katastrální území Nikde nebylo v seznamu nalezeno!"),
+         "1"},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.ku);
+        okno->KatUrad->setEditText(QStringLiteral("Brno-město"));
+        okno->Obec->setEditText(QStringLiteral("Brno"));
+        okno->KatUzemi->setEditText(QString::fromUtf8(p.ku));
+        okno->CisloKU->setText(QStringLiteral("1"));
+        platform::ScriptedResponder odpovedi(p.odpovedi);
+        okno->ButtonNajdi->click();
+        ASSERT_EQ(odpovedi.asked().size(), 1);
+        EXPECT_EQ(odpovedi.asked()[0].caption, QString::fromUtf8(p.caption));
+        EXPECT_EQ(odpovedi.asked()[0].text, p.text);
+        EXPECT_EQ(okno->CisloKU->text(), QString::fromUtf8(p.cislo));
+    }
 }
