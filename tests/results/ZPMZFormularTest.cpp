@@ -20,6 +20,7 @@
 #include "platform/Launcher.h"
 #include "platform/MessageBox.h"
 #include "platform/SettingsStore.h"
+#include "platform/ui/Tiskarna.h"
 #include "results/ZaznamZPMZ.h"
 #include "results/ui/ExpDXF.h"
 #include "results/ui/fParam.h"
@@ -39,6 +40,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -553,4 +555,33 @@ TEST_F(ZPMZFormular, TheNumberLookupAsksBeforeItTakesTheNumber)
         EXPECT_EQ(odpovedi.asked()[0].text, p.text);
         EXPECT_EQ(okno->CisloKU->text(), QString::fromUtf8(p.cislo));
     }
+}
+
+TEST_F(ZPMZFormular, PrintingRepeatsThePageForEachCopyUnderTheRecordsTitle)
+{
+    if (!testsupport::hasPoppler()) GTEST_SKIP() << "poppler-utils missing";
+    napln(*okno);
+    okno->CisloZPMZ->setText(QStringLiteral("45"));
+    const QString pdf = soubor("tisk.pdf");
+    okno->DialogTisku = [&pdf](QPrinter& P) {
+        P.setOutputFormat(QPrinter::PdfFormat);
+        P.setOutputFileName(pdf);
+        P.setCopyCount(2);
+        return true;
+    };
+    platform::ScriptedResponder odpovedi;
+    okno->Akce.ZPMZTisk->trigger();
+    EXPECT_TRUE(odpovedi.asked().isEmpty());
+    QPrinter& tiskarna = platform::currentPrinter();
+    EXPECT_EQ(tiskarna.docName(), QStringLiteral("610372_ZPMZ_00045_popispole"));
+    EXPECT_EQ(tiskarna.copyCount(), 1);
+    tiskarna.setOutputFileName(QString());
+    const QString info = testsupport::poppler(QStringLiteral("pdfinfo"), {pdf});
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n")))) << info.toStdString();
+
+    // A cancelled dialog prints nothing.
+    QFile::remove(pdf);
+    okno->DialogTisku = [](QPrinter&) { return false; };
+    okno->Akce.ZPMZTisk->trigger();
+    EXPECT_FALSE(QFileInfo::exists(pdf));
 }
