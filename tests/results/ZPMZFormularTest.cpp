@@ -419,6 +419,19 @@ TEST_F(ZPMZFormular, ImportFromJobFiles)
         EXPECT_EQ(okno->Zpracovatel->toPlainText(), QStringLiteral("GEO Brno s.r.o.\nKřížová 12"));
         EXPECT_FALSE(okno->Modified);
     }
+
+    // A file that cannot be read is told with its reason, and nothing changes either.
+    napln(*okno);
+    okno->Modified = false;
+    platform::ScriptedResponder zpravy;
+    okno->ImportKVZ(dir.filePath(QStringLiteral("neni.kvz")));
+    ASSERT_EQ(zpravy.asked().size(), 1);
+    EXPECT_EQ(zpravy.asked()[0].caption, QStringLiteral("Chyba"));
+    EXPECT_TRUE(zpravy.asked()[0].text.startsWith(
+        QStringLiteral("Soubor ") + QDir::toNativeSeparators(dir.filePath(QStringLiteral("neni.kvz"))) +
+        QStringLiteral(" nelze načíst.\n")));
+    EXPECT_EQ(okno->Zakazka->text(), QStringLiteral("123-45/2025"));
+    EXPECT_FALSE(okno->Modified);
 }
 
 TEST_F(ZPMZFormular, ASaveThatFailsKeepsTheNameAndTheModifiedFlag)
