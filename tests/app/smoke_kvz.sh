@@ -1,11 +1,10 @@
 #!/bin/sh
 # Starts the real program in a fresh settings home, lets it close its main window by itself
 # and expects a clean exit (the sanitizers turn leaks and errors into a non-zero exit).
-# Usage: smoke_kvz.sh <kvz> offscreen [arguments...] | smoke_kvz.sh <kvz> xcb <xvfb-run>
+# Usage: smoke_kvz.sh <kvz> offscreen | smoke_kvz.sh <kvz> xcb <xvfb-run>
 set -u
 kvz=$1
 platforma=$2
-shift 2
 domov=$(mktemp -d) || exit 1
 trap 'rm -rf "$domov"' EXIT INT TERM
 mkdir -p "$domov/config/Katimor" "$domov/run"
@@ -18,10 +17,10 @@ export KVZ_AUTOCLOSE_MS="${KVZ_AUTOCLOSE_MS:-1500}"
 
 case $platforma in
 offscreen)
-    QT_QPA_PLATFORM=offscreen "$kvz" "$@"
+    QT_QPA_PLATFORM=offscreen "$kvz"
     ;;
 xcb)
-    QT_QPA_PLATFORM=xcb "$1" -a "$kvz"
+    QT_QPA_PLATFORM=xcb "$3" -a "$kvz"
     ;;
 *)
     echo "unknown platform $platforma" >&2
