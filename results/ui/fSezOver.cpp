@@ -133,8 +133,7 @@ void TOknoSeznamuOsob::Zobraz()
         }
     }
     const int Radek = m_Seznam->Cislo() - 1;
-    if (Seznam->currentRow() != Radek)
-        Seznam->setCurrentCell(Radek, qMax(0, Seznam->currentColumn()));
+    if (Seznam->currentRow() != Radek) Seznam->setCurrentCell(Radek, qMax(0, Seznam->currentColumn()));
 }
 
 void TOknoSeznamuOsob::ZacniEditaci()
@@ -155,7 +154,8 @@ void TOknoSeznamuOsob::UkonciEditaci()
     Seznam->setSelectionMode(QAbstractItemView::SingleSelection);
     const QModelIndex Bunka = Seznam->currentIndex();
     if (Bunka.isValid())
-        Seznam->selectionModel()->select(Bunka, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        Seznam->selectionModel()->select(Bunka,
+                                         QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 TSezOver::TSezOver(QWidget* parent)
