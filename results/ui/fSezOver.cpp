@@ -57,8 +57,12 @@ TOknoSeznamuOsob::TOknoSeznamuOsob(TSeznamOsob::TDruh Druh, const QString& Titul
     Rozvrzeni->addWidget(Seznam);
     Rozvrzeni->addLayout(Dole);
 
+    // Nine compact rows fit the smallest window; a column is never narrower than a short word.
+    Seznam->verticalHeader()->setDefaultSectionSize(fontMetrics().lineSpacing() + 6);
+    Seznam->horizontalHeader()->setMinimumSectionSize(fontMetrics().averageCharWidth() * 8);
     Zobraz();
     Seznam->resizeColumnsToContents();
+    resize(minimumSize());
     connect(m_Seznam.get(), &TSeznamOsob::Zmeneno, this, &TOknoSeznamuOsob::Zobraz);
     connect(Seznam, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* Polozka) {
         if (!m_Plneni) m_Seznam->NastavBunku(Polozka->row() + 1, Polozka->column(), Polozka->text());
