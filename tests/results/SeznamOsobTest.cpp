@@ -153,6 +153,20 @@ TEST_F(SeznamOsob, ReadingASettingsFileFillsMissingCellsAndEmptyFlags)
     EXPECT_EQ(O.AktualniRadek(), Ctvrta);
 }
 
+TEST_F(SeznamOsob, ADamagedCurrentRowStaysAmongThePersons)
+{
+    const std::pair<QByteArray, int> Pripady[] = {{"0", 1}, {"-3", 1}, {"12", 9}, {"x", 1}, {"9", 9}};
+    for (const auto& [Hodnota, Cislo] : Pripady) {
+        SCOPED_TRACE(Hodnota.constData());
+        ASSERT_TRUE(writeAll(Soubor("cislo.ini"), "[SezZmoc15]\r\nCislo=" + Hodnota + "\r\n"));
+        TSezZmoc O;
+        O.CtiINI(Soubor("cislo.ini"));
+        EXPECT_EQ(O.AktualniCislo(), Cislo);
+        EXPECT_EQ(O.Seznam->currentRow(), Cislo - 1);
+        EXPECT_EQ(O.AktualniRadek(), PrazdnaOsoba(14));
+    }
+}
+
 TEST_F(SeznamOsob, TheSectionIsWrittenByteForByteAndReadBack)
 {
     QByteArray Ocekavany = "[SezZmoc15]\r\nCislo=2\r\n";
