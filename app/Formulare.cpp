@@ -32,6 +32,7 @@
 #include "results/ui/fParVysl.h"
 #include "results/ui/fParam.h"
 #include "results/ui/fVysledky.h"
+#include "results/ui/fVytRazPar.h"
 
 namespace {
 
@@ -235,7 +236,7 @@ constexpr TPolozkaFormulare g_poradi[] = {
     {"TedPuvParcVyber", nullptr},
     {"TedDilParcVyber", nullptr},
     {"TExpDXF", &VytvorDialog<TExpDXF>},
-    {"TVytRazPar", nullptr},
+    {"TVytRazPar", &VytvorDialog<TVytRazPar>},
     {"TFormInformace", nullptr},
     {"TAktualizace", nullptr},
     {"TDMctiVFK", nullptr},
