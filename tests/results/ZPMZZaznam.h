@@ -1,6 +1,7 @@
 #pragma once
 // A filled-in ZPMZ record as the page tests draw it.
 
+#include "document/RamecZakazky.h"
 #include "results/ZPMZStrana.h"
 
 inline TUdajeZPMZ ZaznamZPMZ()
@@ -27,4 +28,23 @@ inline TUdajeZPMZ ZaznamZPMZ()
                   QStringLiteral("Eva Šťastná"), QStringLiteral("Petr Říha"), QStringLiteral("Obec Brno")};
     z.DalsiText = {QStringLiteral("Poznámka: měřeno GNSS"), QStringLiteral("a totální stanicí")};
     return z;
+}
+
+// The descriptive field of a job as a job file keeps it, for the imports into the record.
+inline TRamecZakazky ZakazkaProZPMZ()
+{
+    TRamecZakazky r;
+    r.Pro = {QStringLiteral("rozdělení pozemku"), QStringLiteral("změna hranice")};
+    r.Vyhotovitel = {QStringLiteral("GEO Plzeň s.r.o."), QStringLiteral("Náměstí 1")};
+    r.CisloPlanu = QStringLiteral("45-7/2024");
+    r.Okres = QStringLiteral("Plzeň-město");
+    r.Obec = QStringLiteral("Plzeň");
+    r.KatUzemi = QStringLiteral("Doubravka");
+    r.MapList = QStringLiteral("Plzeň 7-4/12");
+    r.Overil = QStringLiteral("Ing. Říha");
+    r.OverilDne = QStringLiteral("2.2.2024");
+    r.OverilCislo = QStringLiteral("7/24");
+    r.Potvrdil = QStringLiteral("Ing. Jiný");
+    r.CisloKU = QStringLiteral("610372");
+    return r;
 }
