@@ -142,30 +142,18 @@ struct TPoleZPMZ
     QString Zpracovatel, Obec, KatUzemi, Zakazka, ListMapy, Zameril, OverilDne, Overil, OverilCislo, CisloKU;
 };
 
-template <class T> T* Pole(TZPMZ& Z, T*& Ovladac)
-{
-    if (!Ovladac) Ovladac = new T(&Z);
-    return Ovladac;
-}
-
-TAutComboBox* Combo(TZPMZ& Z, TAutComboBox*& Ovladac)
-{
-    Pole(Z, Ovladac)->setEditable(true);
-    return Ovladac;
-}
-
 void Vypln(TZPMZ& Z, const TPoleZPMZ& P)
 {
-    Pole(Z, Z.Zpracovatel)->setPlainText(P.Zpracovatel);
-    Combo(Z, Z.Obec)->setEditText(P.Obec);
-    Combo(Z, Z.KatUzemi)->setEditText(P.KatUzemi);
-    Pole(Z, Z.Zakazka)->setText(P.Zakazka);
-    Pole(Z, Z.ListMapy)->setText(P.ListMapy);
-    Combo(Z, Z.Zameril)->setEditText(P.Zameril);
-    Pole(Z, Z.OverilDne)->setText(P.OverilDne);
-    Combo(Z, Z.Overil)->setEditText(P.Overil);
-    Pole(Z, Z.OverilCislo)->setText(P.OverilCislo);
-    Pole(Z, Z.CisloKU)->setText(P.CisloKU);
+    Z.Zpracovatel->setPlainText(P.Zpracovatel);
+    Z.Obec->setEditText(P.Obec);
+    Z.KatUzemi->setEditText(P.KatUzemi);
+    Z.Zakazka->setText(P.Zakazka);
+    Z.ListMapy->setText(P.ListMapy);
+    Z.Zameril->setEditText(P.Zameril);
+    Z.OverilDne->setText(P.OverilDne);
+    Z.Overil->setEditText(P.Overil);
+    Z.OverilCislo->setText(P.OverilCislo);
+    Z.CisloKU->setText(P.CisloKU);
 }
 
 } // namespace
@@ -427,7 +415,7 @@ TEST_F(VytRazOkno, TheZPMZWindowFillsTheSketchWhenItExists)
         std::unique_ptr<TZPMZ> Z;
         if (p.Okno) {
             Z = std::make_unique<TZPMZ>();
-            ZPMZ = Z.get();
+            ASSERT_EQ(ZPMZ, Z.get());
             Vypln(*Z, Zdroj);
         }
         TVytRaz Okno;
@@ -458,7 +446,7 @@ TEST_F(VytRazOkno, TheZPMZWindowFillsTheSketchWhenItExists)
         EXPECT_EQ(Okno.Udaje(), Ocekavane);
         EXPECT_TRUE(Okno.Modifikovano);
         Z.reset();
-        ZPMZ = nullptr;
+        EXPECT_EQ(ZPMZ, nullptr);
     }
 }
 
