@@ -33,6 +33,7 @@
 #include "results/ui/fParam.h"
 #include "results/ui/fSezOver.h"
 #include "results/ui/fVysledky.h"
+#include "results/ui/fVytRazPar.h"
 
 namespace {
 
@@ -244,7 +245,7 @@ constexpr TPolozkaFormulare g_poradi[] = {
     {"TedPuvParcVyber", nullptr},
     {"TedDilParcVyber", nullptr},
     {"TExpDXF", &VytvorDialog<TExpDXF>},
-    {"TVytRazPar", nullptr},
+    {"TVytRazPar", &VytvorDialog<TVytRazPar>},
     {"TFormInformace", nullptr},
     {"TAktualizace", nullptr},
     {"TDMctiVFK", nullptr},

@@ -33,3 +33,26 @@ void PrevezmiPismo(TPismo& Pismo, const QFont& Zvolene)
     Pismo.Font.setUnderline(Zvolene.underline());
     Pismo.Font.setStrikeOut(Zvolene.strikeOut());
 }
+
+QPushButton* VytvorTlacitkoPisma(QWidget* Dialog, const QString& Popis, const char* Jmeno, TPismo& Pismo,
+                                 const TVyberPisma& Vyber, std::function<void()> Zmeneno)
+{
+    auto* Tlacitko = new QPushButton(Popis, Dialog);
+    Tlacitko->setObjectName(QLatin1String(Jmeno));
+    Tlacitko->setAutoDefault(false);
+    QObject::connect(Tlacitko, &QPushButton::clicked, Dialog,
+                     [Dialog, &Pismo, &Vyber, Zmeneno = std::move(Zmeneno)] {
+                         const std::optional<QFont> Zvolene = Vyber(Pismo.Font, Dialog);
+                         if (!Zvolene) return;
+                         PrevezmiPismo(Pismo, *Zvolene);
+                         Zmeneno();
+                     });
+    return Tlacitko;
+}
+
+void UkazTlacitkoPisma(QPushButton* Tlacitko, const TPismo& Pismo, const QFont& Zaklad)
+{
+    UkazPismo(Tlacitko, Pismo, Zaklad);
+    Tlacitko->setMinimumWidth(Tlacitko->fontMetrics().horizontalAdvance(Tlacitko->text()) +
+                              4 * Tlacitko->fontMetrics().averageCharWidth());
+}

@@ -131,27 +131,14 @@ TfParam::~TfParam()
 
 QPushButton* TfParam::TlacitkoPisma(const QString& Popis, const char* Jmeno, TPismo& Pismo)
 {
-    auto* Tlacitko = new QPushButton(Popis, this);
-    Tlacitko->setObjectName(QLatin1String(Jmeno));
-    Tlacitko->setAutoDefault(false);
-    connect(Tlacitko, &QPushButton::clicked, this, [this, &Pismo] {
-        const std::optional<QFont> Zvolene = VyberPisma(Pismo.Font, this);
-        if (!Zvolene) return;
-        PrevezmiPismo(Pismo, *Zvolene);
-        UkazPisma();
-    });
-    return Tlacitko;
+    return VytvorTlacitkoPisma(this, Popis, Jmeno, Pismo, VyberPisma, [this] { UkazPisma(); });
 }
 
 void TfParam::UkazPisma()
 {
-    UkazPismo(Button3, m_form, font());
-    UkazPismo(Button4, m_nadpis, font());
-    UkazPismo(Button5, m_udaje, font());
-    // A bold or wide font keeps room around its caption.
-    for (QPushButton* b : {Button3, Button4, Button5})
-        b->setMinimumWidth(b->fontMetrics().horizontalAdvance(b->text()) +
-                           4 * b->fontMetrics().averageCharWidth());
+    UkazTlacitkoPisma(Button3, m_form, font());
+    UkazTlacitkoPisma(Button4, m_nadpis, font());
+    UkazTlacitkoPisma(Button5, m_udaje, font());
 }
 
 TParametryZPMZ TfParam::Parametry() const

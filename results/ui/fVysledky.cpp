@@ -63,8 +63,7 @@ TMujGrid* GridStrany(const TVysledky& V, int Strana)
 void NactiSablony(TVysledky& V)
 {
     static bool Oznameno = false;
-    const QString Slozka = CestaProgramu.isEmpty() ? QCoreApplication::applicationDirPath() : CestaProgramu;
-    const QList<std::shared_ptr<TFormular>> F = SablonyVysledku(Slozka, Oznameno);
+    const QList<std::shared_ptr<TFormular>> F = SablonyVysledku(SlozkaProgramu(), Oznameno);
     if (F.size() < 4) return;
     V.GridVykaz->Formular = F[0];
     V.GridVypocet->Formular = F[1];

@@ -143,7 +143,8 @@ TEST(Formulare, TheProgramCreatesItsMainWindowAndFreesItLast)
                                "TNahled",          "TPametTextu",   "TfParam",
                                "THlaseni",         "TOprTXT",       "TTypStavby",
                                "TDruhy",           "TdmCiselnik",   "TExpDXF",
-                               "TAboutBox",        "TSezOver",      "TFormISKN3",
+                               "TVytRazPar",       "TAboutBox",     "TSezOver",
+                               "TFormISKN3",
                                "TNastavZobrazeni", "TVyberKu"}));
         ASSERT_NE(MainForm, nullptr);
         EXPECT_NE(GlobSoubor, nullptr);
