@@ -32,6 +32,7 @@
 #include "results/ui/fParVysl.h"
 #include "results/ui/fParam.h"
 #include "results/ui/fVysledky.h"
+#include "results/ui/fZadPar.h"
 
 namespace {
 
@@ -224,7 +225,7 @@ constexpr TPolozkaFormulare g_poradi[] = {
     {"TPametTextu", &VytvorPametTextu},
     {"TfParam", &VytvorDialog<TfParam>},
     {"THlaseni", &VytvorHlaseni},
-    {"TZadPar", nullptr},
+    {"TZadPar", &VytvorDialog<TZadPar>},
     {"TOprTXT", &VytvorOprTXT},
     {"TPuvNovDotaz", nullptr},
     {"TPlanimetr", nullptr},

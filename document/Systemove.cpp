@@ -25,11 +25,6 @@ bool JeAdresa(const QString& text)
     return schema.match(text).hasMatch();
 }
 
-QString SlozkaProgramu()
-{
-    return CestaProgramu.isEmpty() ? QCoreApplication::applicationDirPath() : CestaProgramu;
-}
-
 int Otevri(const QUrl& adresa)
 {
     return platform::launcher().openAddress(adresa) ? SpustProgramOK : SpustProgramNelzeOtevrit;
@@ -59,6 +54,11 @@ QString KopirujSoubor(const QString& Zdroj, platform::AtomicFile& Cil)
 }
 
 } // namespace
+
+QString SlozkaProgramu()
+{
+    return CestaProgramu.isEmpty() ? QCoreApplication::applicationDirPath() : CestaProgramu;
+}
 
 int SpustProgram(const QString& Soubor, const QStringList& Parametry, const QString& Adresar)
 {
