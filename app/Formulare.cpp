@@ -31,6 +31,7 @@
 #include "results/ui/fNahled.h"
 #include "results/ui/fParVysl.h"
 #include "results/ui/fParam.h"
+#include "results/ui/fSezOver.h"
 #include "results/ui/fVysledky.h"
 #include "results/ui/fZadPar.h"
 
@@ -145,6 +146,14 @@ std::unique_ptr<QObject> VytvorAboutBox()
     return std::make_unique<TAboutBox>(MainForm);
 }
 
+// The verifiers' list that the input window picks from, alive until the program ends.
+std::unique_ptr<QObject> VytvorSezOver()
+{
+    auto Okno = std::make_unique<TSezOver>(MainForm);
+    SezOver = Okno.get();
+    return Okno;
+}
+
 std::unique_ptr<QObject> VytvorNastavZobrazeni()
 {
     auto Okno = std::make_unique<TNastavZobrazeni>(MainForm);
@@ -242,7 +251,7 @@ constexpr TPolozkaFormulare g_poradi[] = {
     {"TDMctiVFK", nullptr},
     {"TFormTeplomerImportVFK", nullptr},
     {"TAboutBox", &VytvorAboutBox},
-    {"TSezOver", nullptr},
+    {"TSezOver", &VytvorSezOver},
     {"TFormISKN3", &VytvorFormISKN3},
     {"TNastavZobrazeni", &VytvorNastavZobrazeni},
     {"TVyberKu", &VytvorVyberKu},

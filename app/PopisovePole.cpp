@@ -4,6 +4,7 @@
 #include "app/OknaMdi.h"
 #include "app/fKalend.h"
 #include "document/ui/VolbaKU.h"
+#include "results/ui/fSezOver.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -40,6 +41,26 @@ private:
 
 const QString TriTecky = QStringLiteral("...");
 const QString TipVyberKU = QStringLiteral("Výběr katastrálního území");
+
+// The verifiers' list, shown modally; on OK its current person fills the name (titles before,
+// first name, surname, titles after; empty parts leave no blanks) and the register item (the
+// authorisation number). Without the program's list window a list window serves this one use.
+void VyberOverovatele(TAutComboBox* Kdo, TAutComboBox* Pol)
+{
+    std::unique_ptr<TSezOver> Vlastni;
+    TSezOver* Okno = SezOver;
+    if (!Okno) {
+        Vlastni = std::make_unique<TSezOver>(Kdo->window());
+        Okno = Vlastni.get();
+    }
+    if (Okno->exec() != QDialog::Accepted) return;
+    const QStringList Osoba = Okno->AktualniRadek();
+    QStringList Jmeno;
+    for (int Sloupec : {2, 1, 0, 3})
+        if (const QString Cast = Osoba.at(Sloupec).trimmed(); !Cast.isEmpty()) Jmeno.append(Cast);
+    Kdo->setEditText(Jmeno.join(QLatin1Char(' ')));
+    Pol->setEditText(Osoba.at(11).trimmed());
+}
 
 } // namespace
 
@@ -211,9 +232,8 @@ void TStavbaPopPol::Overeni(const char* Jmeno, int Tag, const QString& Titulek, 
     Cislo = VytvorEdit(m_obsah, (j + "Cislo").constData(), Tag + 3);
     QPushButton* seznam = nullptr;
     if (Seznam) {
-        // The button of the verifiers' list stands in its place, disabled.
         seznam = VytvorMalyKnoflik(m_obsah, ("Button" + j).constData(), QStringLiteral("Seznam ověřovatelů"));
-        seznam->setEnabled(false);
+        QObject::connect(seznam, &QPushButton::clicked, seznam, [Kdo, Pol] { VyberOverovatele(Kdo, Pol); });
         *Seznam = seznam;
     }
     Datum = VytvorMalyKnoflik(m_obsah, ("Button" + j + "Dne").constData(), QStringLiteral("Výběr data"));

@@ -87,7 +87,8 @@ public:
     // sheet, with the two buttons that open the cadastral-area chooser on them.
     void Uzemi();
     // The verification and the confirmation of the copy, each with its register item, date and
-    // number; Seznam, when given, gets the button of the verifiers' list beside the name.
+    // number; Seznam, when given, gets the button beside the name that takes the name and the
+    // register item from the verifiers' list.
     void Overil(QPushButton** Seznam = nullptr);
     void Potvrdil(QPushButton** Seznam = nullptr);
     void Hranice(const QString& Titulek);

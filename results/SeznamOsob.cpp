@@ -20,19 +20,20 @@ const TPopisDruhu& Popis(TSeznamOsob::TDruh Druh)
 {
     static const TPopisDruhu Overovatele{
         "SezOver15",
-        {QStringLiteral("příjmení"), QStringLiteral("jméno"), QStringLiteral("titul1"), QStringLiteral("titul2"),
-         QStringLiteral("dat.nar."), QStringLiteral("ulice"), QStringLiteral("č.p./č.e."),
-         QStringLiteral("č.orient."), QStringLiteral("část obce"), QStringLiteral("obec"), QStringLiteral("PSČ"),
-         QStringLiteral("č.oprávnění"), QStringLiteral("kontakt"), QStringLiteral("IDDS/email"),
-         QStringLiteral("je IDDS"), QStringLiteral("je email")},
+        {QStringLiteral("příjmení"), QStringLiteral("jméno"), QStringLiteral("titul1"),
+         QStringLiteral("titul2"), QStringLiteral("dat.nar."), QStringLiteral("ulice"),
+         QStringLiteral("č.p./č.e."), QStringLiteral("č.orient."), QStringLiteral("část obce"),
+         QStringLiteral("obec"), QStringLiteral("PSČ"), QStringLiteral("č.oprávnění"),
+         QStringLiteral("kontakt"), QStringLiteral("IDDS/email"), QStringLiteral("je IDDS"),
+         QStringLiteral("je email")},
         14};
     static const TPopisDruhu Zmocnenci{
         "SezZmoc15",
         {QStringLiteral("příjmení/název"), QStringLiteral("jméno"), QStringLiteral("titul1"),
          QStringLiteral("titul2"), QStringLiteral("dat.nar./IČO"), QStringLiteral("ulice"),
          QStringLiteral("č.p./č.e."), QStringLiteral("č.orient."), QStringLiteral("část obce"),
-         QStringLiteral("obec"), QStringLiteral("PSČ"), QStringLiteral("IDDS/email"), QStringLiteral("je IDDS"),
-         QStringLiteral("je email")},
+         QStringLiteral("obec"), QStringLiteral("PSČ"), QStringLiteral("IDDS/email"),
+         QStringLiteral("je IDDS"), QStringLiteral("je email")},
         12};
     return Druh == TSeznamOsob::TDruh::Overovatele ? Overovatele : Zmocnenci;
 }
@@ -62,7 +63,8 @@ std::shared_ptr<TSeznamOsob> TSeznamOsob::Aktualni(TDruh Druh)
 
 TSeznamOsob::TSeznamOsob(TDruh Druh) : m_Druh(Druh)
 {
-    for (int i = 0; i < PocetOsob; ++i) m_Osoby.append(QStringList(PocetSloupcu()));
+    for (int i = 0; i < PocetOsob; ++i)
+        m_Osoby.append(QStringList(PocetSloupcu()));
 }
 
 TSeznamOsob::~TSeznamOsob() = default;
@@ -124,7 +126,8 @@ void TSeznamOsob::Uloz(platform::SettingsStore& Store) const
 {
     const QString Sekce = this->Sekce();
     Store.writeInteger(Sekce, QStringLiteral("Cislo"), m_Cislo);
-    for (int Cislo = 1; Cislo <= PocetOsob; ++Cislo) UlozSeznam(Store, Sekce, Prefix(Cislo), Osoba(Cislo));
+    for (int Cislo = 1; Cislo <= PocetOsob; ++Cislo)
+        UlozSeznam(Store, Sekce, Prefix(Cislo), Osoba(Cislo));
 }
 
 void TSeznamOsob::UlozDoRegistru() const

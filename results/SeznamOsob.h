@@ -18,7 +18,11 @@ class TSeznamOsob : public QObject
 {
     Q_OBJECT
 public:
-    enum class TDruh { Overovatele, Zmocnenci };
+    enum class TDruh
+    {
+        Overovatele,
+        Zmocnenci
+    };
     static constexpr int PocetOsob = 9;
 
     // The current list of the kind, shared by all who hold it; the first holder reads it

@@ -57,8 +57,12 @@ TOknoSeznamuOsob::TOknoSeznamuOsob(TSeznamOsob::TDruh Druh, const QString& Titul
     Rozvrzeni->addWidget(Seznam);
     Rozvrzeni->addLayout(Dole);
 
+    // Nine compact rows fit the smallest window; a column is never narrower than a short word.
+    Seznam->verticalHeader()->setDefaultSectionSize(fontMetrics().lineSpacing() + 6);
+    Seznam->horizontalHeader()->setMinimumSectionSize(fontMetrics().averageCharWidth() * 8);
     Zobraz();
     Seznam->resizeColumnsToContents();
+    resize(minimumSize());
     connect(m_Seznam.get(), &TSeznamOsob::Zmeneno, this, &TOknoSeznamuOsob::Zobraz);
     connect(Seznam, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* Polozka) {
         if (!m_Plneni) m_Seznam->NastavBunku(Polozka->row() + 1, Polozka->column(), Polozka->text());
@@ -133,8 +137,7 @@ void TOknoSeznamuOsob::Zobraz()
         }
     }
     const int Radek = m_Seznam->Cislo() - 1;
-    if (Seznam->currentRow() != Radek)
-        Seznam->setCurrentCell(Radek, qMax(0, Seznam->currentColumn()));
+    if (Seznam->currentRow() != Radek) Seznam->setCurrentCell(Radek, qMax(0, Seznam->currentColumn()));
 }
 
 void TOknoSeznamuOsob::ZacniEditaci()
@@ -155,7 +158,8 @@ void TOknoSeznamuOsob::UkonciEditaci()
     Seznam->setSelectionMode(QAbstractItemView::SingleSelection);
     const QModelIndex Bunka = Seznam->currentIndex();
     if (Bunka.isValid())
-        Seznam->selectionModel()->select(Bunka, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        Seznam->selectionModel()->select(Bunka,
+                                         QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 TSezOver::TSezOver(QWidget* parent)

@@ -16,6 +16,7 @@
 #include "platform/Launcher.h"
 #include "platform/MessageBox.h"
 #include "platform/Napoveda.h"
+#include "results/ui/fSezOver.h"
 
 #include "QtTisk.h"
 #include "TestSupport.h"
@@ -133,17 +134,17 @@ TEST(Formulare, TheProgramCreatesItsMainWindowAndFreesItLast)
         TFormulareAplikace formulare;
         formulare.Vytvor(PoradiFormularu());
         EXPECT_EQ(formulare.Vytvorene(),
-                  QStringList({"TMainForm",        "TNastavPRG",    "TFormNastaveniObecne",
-                               "TInfOkno",         "TOdchyl",       "TParVysl",
-                               "TFormKN_CUZK",     "TDataModule1",  "TDM3",
-                               "TVysledky",        "TVstData",      "TedPuvParc",
-                               "TedNovParc",       "TedSouParc",    "TedDilParc",
-                               "TedPozParc",       "TedDilPozParc", "TedNabyvatel",
-                               "TNahled",          "TPametTextu",   "TfParam",
-                               "THlaseni",         "TZadPar",       "TOprTXT",
-                               "TTypStavby",       "TDruhy",        "TdmCiselnik",
-                               "TExpDXF",          "TAboutBox",     "TFormISKN3",
-                               "TNastavZobrazeni", "TVyberKu"}));
+                  QStringList({"TMainForm",    "TNastavPRG",       "TFormNastaveniObecne",
+                               "TInfOkno",     "TOdchyl",          "TParVysl",
+                               "TFormKN_CUZK", "TDataModule1",     "TDM3",
+                               "TVysledky",    "TVstData",         "TedPuvParc",
+                               "TedNovParc",   "TedSouParc",       "TedDilParc",
+                               "TedPozParc",   "TedDilPozParc",    "TedNabyvatel",
+                               "TNahled",      "TPametTextu",      "TfParam",
+                               "THlaseni",     "TZadPar",          "TOprTXT",
+                               "TTypStavby",   "TDruhy",           "TdmCiselnik",
+                               "TExpDXF",      "TAboutBox",        "TSezOver",
+                               "TFormISKN3",   "TNastavZobrazeni", "TVyberKu"}));
         ASSERT_NE(MainForm, nullptr);
         EXPECT_NE(GlobSoubor, nullptr);
         // The busy box is the program's own window, which the logic reaches through its interface.
@@ -172,7 +173,10 @@ TEST(Formulare, TheProgramCreatesItsMainWindowAndFreesItLast)
         ASSERT_NE(VyberKu, nullptr);
         EXPECT_EQ(&VyberKu->Data(), dmCiselnik);
         EXPECT_TRUE(MainForm->ActionListKVZ.SeznamKU->isEnabled());
+        // The verifiers' list that the input window picks from.
+        ASSERT_NE(SezOver, nullptr);
     }
+    EXPECT_EQ(SezOver, nullptr);
     EXPECT_EQ(DM3, nullptr);
     EXPECT_EQ(FormISKN3, nullptr);
     EXPECT_EQ(VyberKu, nullptr);

@@ -2,6 +2,7 @@
 // the commands and keys, the reactions to changes, the linking of rows, the aids of the
 // descriptive field, its settings and the job file's frame.
 
+#include "app/AutCBox.h"
 #include "app/OdlozenaAkce.h"
 #include "app/fKvz.h"
 #include "app/fNastavZobrazeni.h"
@@ -16,6 +17,7 @@
 #include "platform/MessageBox.h"
 #include "platform/SettingsStore.h"
 #include "platform/UiNotify.h"
+#include "results/ui/fSezOver.h"
 
 #include "TestSupport.h"
 
@@ -39,6 +41,7 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -511,6 +514,53 @@ TEST_F(VstDataTest, TextButtonsAppendTheirLines)
     EXPECT_TRUE(radky[2].endsWith(AdresaNahlizeniDoKN() +
                                   QStringLiteral(" v části Informace z katastrálního území.")));
     EXPECT_TRUE(okno->ButtonZpresneni->text().startsWith(QStringLiteral("Vyplnit text \"Zpřesnění")));
+}
+
+TEST_F(VstDataTest, VerifierButtonsTakeThePersonChosenInTheVerifiersList)
+{
+    TSezOver seznam;
+    SezOver = &seznam;
+    const auto osoba = [&seznam](int radek, std::initializer_list<std::pair<int, const char*>> bunky) {
+        for (const auto& [sloupec, text] : bunky)
+            seznam.Seznam->item(radek, sloupec)->setText(QString::fromUtf8(text));
+    };
+    osoba(2, {{0, "Novák "}, {1, " Jan"}, {2, "Ing."}, {3, "Ph.D."}, {11, " 123/45 "}});
+    osoba(4, {{0, "Svoboda"}, {1, "Petr"}});
+    struct Pripad
+    {
+        QPushButton* TVstData::*tlacitko;
+        TAutComboBox* TVstData::*kdo;
+        TAutComboBox* TVstData::*pol;
+        int radek;
+        bool ok;
+        const char* jmeno;
+        const char* cislo;
+    };
+    const Pripad pripady[] = {
+        {&TVstData::ButtonOveril, &TVstData::Overil, &TVstData::OverilPol, 2, true, "Ing. Jan Novák Ph.D.",
+         "123/45"},
+        {&TVstData::ButtonPotvrdil, &TVstData::Potvrdil, &TVstData::PotvrdilPol, 4, true, "Petr Svoboda", ""},
+        {&TVstData::ButtonOveril, &TVstData::Overil, &TVstData::OverilPol, 4, false, "dříve", "dříve"},
+    };
+    for (const Pripad& p : pripady) {
+        (okno.get()->*p.kdo)->setEditText(QStringLiteral("dříve"));
+        (okno.get()->*p.pol)->setEditText(QStringLiteral("dříve"));
+        QPushButton* tlacitko = okno.get()->*p.tlacitko;
+        ASSERT_TRUE(tlacitko->isEnabled());
+        bool ukazano = false;
+        QTimer::singleShot(0, &seznam, [&seznam, &p, &ukazano] {
+            ukazano = seznam.isVisible() && seznam.isModal();
+            seznam.Seznam->setCurrentCell(p.radek, 0);
+            if (p.ok)
+                seznam.accept();
+            else
+                seznam.reject();
+        });
+        tlacitko->click();
+        EXPECT_TRUE(ukazano);
+        EXPECT_EQ((okno.get()->*p.kdo)->currentText(), QString::fromUtf8(p.jmeno));
+        EXPECT_EQ((okno.get()->*p.pol)->currentText(), QString::fromUtf8(p.cislo));
+    }
 }
 
 TEST_F(VstDataTest, MakerNamingAPictureFileShowsItAsTheLogo)
