@@ -34,6 +34,7 @@
 #include "results/ui/fSezOver.h"
 #include "results/ui/fVysledky.h"
 #include "results/ui/fVytRazPar.h"
+#include "results/ui/fZadPar.h"
 
 namespace {
 
@@ -234,7 +235,7 @@ constexpr TPolozkaFormulare g_poradi[] = {
     {"TPametTextu", &VytvorPametTextu},
     {"TfParam", &VytvorDialog<TfParam>},
     {"THlaseni", &VytvorHlaseni},
-    {"TZadPar", nullptr},
+    {"TZadPar", &VytvorDialog<TZadPar>},
     {"TOprTXT", &VytvorOprTXT},
     {"TPuvNovDotaz", nullptr},
     {"TPlanimetr", nullptr},

@@ -26,6 +26,9 @@ QString VratTempCestu();
 // True while a Shift key is held down.
 bool JeShift();
 
+// The folder of the program's data files: CestaProgramu when set, else the program's own.
+QString SlozkaProgramu();
+
 // Copies Soubor to the same name with its last character replaced by "_" when backups are on
 // and the file exists; a failure is ignored, the save goes on.
 void ZalohujSoubor(const QString& Soubor);

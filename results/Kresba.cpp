@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QSvgRenderer>
 
 #include <cmath>
 #include <limits>
@@ -267,6 +268,17 @@ void TKresba::Obrazek(int X1, int Y1, int X2, int Y2, const QImage& Graphics, bo
     const QPoint a(PX(X1), PY(Y1));
     const QPoint b(PX(X2), PY(Y2));
     KrCanvas->drawImage(QRect(a, b - QPoint(1, 1)), Graphics);
+}
+
+void TKresba::ObrazekSVG(int X1, int Y1, int X2, int Y2, QSvgRenderer& Obraz)
+{
+    MaxXY(X1, Y1);
+    MaxXY(X2, Y2);
+    if (!KrCanvas || !Obraz.isValid()) return;
+    KrCanvas->save();
+    Obraz.setAspectRatioMode(Qt::IgnoreAspectRatio);
+    Obraz.render(KrCanvas, QRectF(QPointF(PX(X1), PY(Y1)), QPointF(PX(X2), PY(Y2))));
+    KrCanvas->restore();
 }
 
 void TKresba::NulujXY()

@@ -19,6 +19,7 @@
 
 class QPainter;
 class QPaintDevice;
+class QSvgRenderer;
 
 // Selects font and pen.
 enum class TTypKresby
@@ -113,6 +114,8 @@ public:
     virtual void NastavTypCary(TTypCar TypCary, double Sir);
     // The picture into a paper rectangle, stretched or with its aspect ratio kept.
     virtual void Obrazek(int X1, int Y1, int X2, int Y2, const QImage& Graphics, bool Natahnout);
+    // A vector picture stretched into a paper rectangle, drawn as vectors at any resolution.
+    virtual void ObrazekSVG(int X1, int Y1, int X2, int Y2, QSvgRenderer& Obraz);
 
     // Nothing drawn yet.
     void NulujXY();

@@ -141,11 +141,11 @@ TEST(Formulare, TheProgramCreatesItsMainWindowAndFreesItLast)
                                "TedNovParc",       "TedSouParc",    "TedDilParc",
                                "TedPozParc",       "TedDilPozParc", "TedNabyvatel",
                                "TNahled",          "TPametTextu",   "TfParam",
-                               "THlaseni",         "TOprTXT",       "TTypStavby",
-                               "TDruhy",           "TdmCiselnik",   "TExpDXF",
-                               "TVytRazPar",       "TAboutBox",     "TSezOver",
-                               "TFormISKN3",
-                               "TNastavZobrazeni", "TVyberKu"}));
+                               "THlaseni",         "TZadPar",       "TOprTXT",
+                               "TTypStavby",       "TDruhy",        "TdmCiselnik",
+                               "TExpDXF",          "TVytRazPar",    "TAboutBox",
+                               "TSezOver",         "TFormISKN3",    "TNastavZobrazeni",
+                               "TVyberKu"}));
         ASSERT_NE(MainForm, nullptr);
         EXPECT_NE(GlobSoubor, nullptr);
         // The busy box is the program's own window, which the logic reaches through its interface.
