@@ -17,9 +17,6 @@ inline constexpr int SpustProgramNelzeOtevrit = 31; // nothing on the desktop op
 // desktop. No shell is involved.
 int SpustProgram(const QString& Soubor, const QStringList& Parametry = {}, const QString& Adresar = {});
 
-// The program folder (where the shipped data files lie).
-QString SlozkaProgramu();
-
 // The private per-user folder, with a trailing '/', for files written under fixed names.
 QString VratTempCestu();
 

@@ -1,5 +1,6 @@
 #include "results/ui/PapirovyFormular.h"
 
+#include "app/AutCBox.h"
 #include "app/akce.h"
 #include "app/fInfOkno.h"
 #include "app/fVstData.h"
@@ -53,7 +54,33 @@ private:
     TPapirovyFormular& m_formular;
 };
 
+// The region's fixed list is no history: leaving the box does not push a typed text into it.
+class TComboKraju : public TAutComboBox
+{
+public:
+    using TAutComboBox::TAutComboBox;
+
+protected:
+    void focusOutEvent(QFocusEvent* Udalost) override { QComboBox::focusOutEvent(Udalost); }
+};
+
 } // namespace
+
+TAutComboBox* VytvorComboKraju(QWidget* parent)
+{
+    static const char* const Kraje[] = {
+        "hlavní město Prahu",   "Jihočeský kraj", "Jihomoravský kraj",    "Karlovarský kraj",
+        "Královéhradecký kraj", "Liberecký kraj", "Moravskoslezský kraj", "Olomoucký kraj",
+        "Pardubický kraj",      "Plzeňský kraj",  "Středočeský kraj",     "Ústecký kraj",
+        "Zlínský kraj",         "Vysočinu"};
+    auto* kraj = new TComboKraju(parent);
+    kraj->setObjectName(QStringLiteral("KatKraj"));
+    kraj->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    kraj->setMaxVisibleItems(int(std::size(Kraje)));
+    for (const char* k : Kraje)
+        kraj->addItem(QString::fromUtf8(k));
+    return kraj;
+}
 
 TPapirovyFormular::TPapirovyFormular(TDruh Druh, QWidget* parent) : QWidget(parent), m_druh(std::move(Druh))
 {

@@ -16,6 +16,7 @@
 #include <memory>
 
 class QPrinter;
+class TAutComboBox;
 class TGrafika;
 
 namespace platform {
@@ -126,3 +127,7 @@ private:
     QPointer<QMdiSubWindow> m_okno;
     bool m_aktivni = false;
 };
+
+// The box "KatKraj" of the regions of the cadastral offices as the forms name them: a fixed list
+// of fourteen that leaving the box neither extends nor cuts, and any text may be typed.
+TAutComboBox* VytvorComboKraju(QWidget* parent);

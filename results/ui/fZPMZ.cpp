@@ -60,23 +60,6 @@ namespace {
 const QString KlicLogo = QStringLiteral("ZpracovatelLogo");
 const QString NoName = QStringLiteral("NoName.zpm");
 
-// The regions of the cadastral offices as the form names them.
-const char* const Kraje[] = {
-    "hlavní město Prahu",   "Jihočeský kraj", "Jihomoravský kraj",    "Karlovarský kraj",
-    "Královéhradecký kraj", "Liberecký kraj", "Moravskoslezský kraj", "Olomoucký kraj",
-    "Pardubický kraj",      "Plzeňský kraj",  "Středočeský kraj",     "Ústecký kraj",
-    "Zlínský kraj",         "Vysočinu"};
-
-// The region's fixed list is no history: leaving the box does not push a typed text into it.
-class TComboKraje : public TAutComboBox
-{
-public:
-    using TAutComboBox::TAutComboBox;
-
-protected:
-    void focusOutEvent(QFocusEvent* Udalost) override { QComboBox::focusOutEvent(Udalost); }
-};
-
 // The lines of a memo: an empty memo has none.
 QStringList RadkyMema(const QPlainTextEdit* Memo)
 {
@@ -194,14 +177,8 @@ void TZPMZ::VytvorOvladace()
     mriz->addLayout(vlevo, 1, 0, 1, 2);
 
     // Right: the office, the area and the record's number.
-    auto* kraj = new TComboKraje(obsah);
-    kraj->setObjectName(QStringLiteral("KatKraj"));
-    kraj->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    kraj->setMinimumContentsLength(12);
-    kraj->setMaxVisibleItems(int(std::size(Kraje)));
-    for (const char* k : Kraje)
-        kraj->addItem(QString::fromUtf8(k));
-    KatKraj = kraj;
+    KatKraj = VytvorComboKraju(obsah);
+    KatKraj->setMinimumContentsLength(12);
     KatUrad = VytvorComboHistorie(obsah, "KatUrad", 0);
     Obec = VytvorComboHistorie(obsah, "Obec", 0);
     KatUzemi = VytvorComboHistorie(obsah, "KatUzemi", 0);

@@ -50,27 +50,6 @@ constexpr int DelkaCislaKU = 6;
 // What the house number keeps after its mark.
 constexpr int DelkaCislaDomu = 255;
 
-// The regions of the cadastral offices, as the ZPMZ record offers them.
-const QStringList Kraje = {
-    QStringLiteral("hlavní město Prahu"),   QStringLiteral("Jihočeský kraj"),
-    QStringLiteral("Jihomoravský kraj"),    QStringLiteral("Karlovarský kraj"),
-    QStringLiteral("Královéhradecký kraj"), QStringLiteral("Liberecký kraj"),
-    QStringLiteral("Moravskoslezský kraj"), QStringLiteral("Olomoucký kraj"),
-    QStringLiteral("Pardubický kraj"),      QStringLiteral("Plzeňský kraj"),
-    QStringLiteral("Středočeský kraj"),     QStringLiteral("Ústecký kraj"),
-    QStringLiteral("Zlínský kraj"),         QStringLiteral("Vysočinu"),
-};
-
-// A combo box whose items are a fixed list: leaving it adds nothing and drops nothing.
-class TPevnyComboBox : public TAutComboBox
-{
-public:
-    using TAutComboBox::TAutComboBox;
-
-protected:
-    void focusOutEvent(QFocusEvent* Udalost) override { QComboBox::focusOutEvent(Udalost); }
-};
-
 QCheckBox* Volba(const QString& Popis, const char* Jmeno, QWidget* Rodic)
 {
     auto* v = new QCheckBox(Popis, Rodic);
@@ -153,10 +132,7 @@ void TZadost11::VytvorOvladace()
 
     // The office.
     auto* Urad = new QGridLayout;
-    KatKraj = new TPevnyComboBox(Obsah);
-    KatKraj->setObjectName(QStringLiteral("KatKraj"));
-    KatKraj->addItems(Kraje);
-    KatKraj->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    KatKraj = VytvorComboKraju(Obsah);
     KatKraj->setMinimumContentsLength(24);
     KatUrad = VytvorComboHistorie(Obsah, "KatUrad", 0);
     KatUrad->setMinimumContentsLength(24);
