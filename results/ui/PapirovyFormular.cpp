@@ -79,6 +79,8 @@ TAutComboBox* VytvorComboKraju(QWidget* parent)
     kraj->setMaxVisibleItems(int(std::size(Kraje)));
     for (const char* k : Kraje)
         kraj->addItem(QString::fromUtf8(k));
+    // No region is chosen until the user or a file chooses one.
+    kraj->setCurrentIndex(-1);
     return kraj;
 }
 

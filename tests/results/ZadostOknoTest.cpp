@@ -135,6 +135,8 @@ TEST_F(ZadostOkno, ShowsItsControlsAndCommands)
     EXPECT_EQ(Okno.KatKraj->count(), 14);
     EXPECT_EQ(Okno.KatKraj->itemText(0), QStringLiteral("hlavní město Prahu"));
     EXPECT_EQ(Okno.KatKraj->itemText(13), QStringLiteral("Vysočinu"));
+    // A new request names no region until one is chosen.
+    EXPECT_EQ(Okno.KatKraj->currentText(), QString());
     EXPECT_FALSE(Okno.Obec->isVisibleTo(&Okno));
     EXPECT_EQ(Okno.CisloKU->maxLength(), 6);
     EXPECT_TRUE(Okno.PrilGP->isChecked());
