@@ -133,19 +133,18 @@ TEST(Formulare, TheProgramCreatesItsMainWindowAndFreesItLast)
     {
         TFormulareAplikace formulare;
         formulare.Vytvor(PoradiFormularu());
-        EXPECT_EQ(formulare.Vytvorene(),
-                  QStringList({"TMainForm",        "TNastavPRG",    "TFormNastaveniObecne",
-                               "TInfOkno",         "TOdchyl",       "TParVysl",
-                               "TFormKN_CUZK",     "TDataModule1",  "TDM3",
-                               "TVysledky",        "TVstData",      "TedPuvParc",
-                               "TedNovParc",       "TedSouParc",    "TedDilParc",
-                               "TedPozParc",       "TedDilPozParc", "TedNabyvatel",
-                               "TNahled",          "TPametTextu",   "TfParam",
-                               "THlaseni",         "TZadPar",       "TOprTXT",
-                               "TTypStavby",       "TDruhy",        "TdmCiselnik",
-                               "TExpDXF",          "TVytRazPar",    "TAboutBox",
-                               "TSezOver",         "TFormISKN3",    "TNastavZobrazeni",
-                               "TVyberKu"}));
+        EXPECT_EQ(formulare.Vytvorene(), QStringList({"TMainForm",    "TNastavPRG",    "TFormNastaveniObecne",
+                                                      "TInfOkno",     "TOdchyl",       "TParVysl",
+                                                      "TFormKN_CUZK", "TDataModule1",  "TDM3",
+                                                      "TVysledky",    "TVstData",      "TedPuvParc",
+                                                      "TedNovParc",   "TedSouParc",    "TedDilParc",
+                                                      "TedPozParc",   "TedDilPozParc", "TedNabyvatel",
+                                                      "TNahled",      "TPametTextu",   "TfParam",
+                                                      "THlaseni",     "TZadPar",       "TOprTXT",
+                                                      "TTypStavby",   "TDruhy",        "TdmCiselnik",
+                                                      "TExpDXF",      "TVytRazPar",    "TAboutBox",
+                                                      "TSezOver",     "TFormISKN3",    "TNastavZobrazeni",
+                                                      "TVyberKu"}));
         ASSERT_NE(MainForm, nullptr);
         EXPECT_NE(GlobSoubor, nullptr);
         // The busy box is the program's own window, which the logic reaches through its interface.
