@@ -148,6 +148,33 @@ bool TPapirovyFormular::UlozDoSouboru(const QString& Jmeno,
     return true;
 }
 
+void TPapirovyFormular::UlozUmisteni(platform::SettingsStore& Store, const QString& Sekce) const
+{
+    // A frame only ever shown maximized has no normal placement to keep.
+    if (m_umisteni.Okno.isValid()) UlozPoziciOkna(m_umisteni, Store, Sekce);
+}
+
+void TPapirovyFormular::CtiUmisteni(const platform::SettingsStore& Store, const QString& Sekce)
+{
+    CtiPoziciOkna(m_umisteni, Store, Sekce, false);
+}
+
+bool TPapirovyFormular::eventFilter(QObject* Objekt, QEvent* Udalost)
+{
+    const QEvent::Type druh = Udalost->type();
+    if (Objekt == m_sledovanyRamec &&
+        (druh == QEvent::Move || druh == QEvent::Resize || druh == QEvent::WindowStateChange)) {
+        // Only what any widget has: the frame may be half gone when the program ends.
+        const auto* ramec = static_cast<const QWidget*>(Objekt);
+        if (!ramec->isMinimized()) {
+            m_umisteni.Maximalizovano = ramec->isMaximized();
+            // A maximized frame keeps its normal placement.
+            if (!m_umisteni.Maximalizovano) m_umisteni.Okno = QRect(ramec->pos(), ramec->size());
+        }
+    }
+    return QWidget::eventFilter(Objekt, Udalost);
+}
+
 void TPapirovyFormular::closeEvent(QCloseEvent* Udalost)
 {
     Udalost->setAccepted(TestModifikace());
@@ -172,8 +199,15 @@ void TPapirovyFormular::Ukaz()
         plocha->addSubWindow(okno);
         m_okno = okno;
         connect(plocha, &QMdiArea::subWindowActivated, this, &TPapirovyFormular::Aktivovano);
+        if (!m_umisteni.Maximalizovano && m_umisteni.Okno.isValid())
+            okno->setGeometry(PrizpusobPlose(m_umisteni.Okno, plocha->viewport()->rect()));
+        okno->installEventFilter(this);
+        m_sledovanyRamec = okno;
     }
-    if (m_okno->isHidden() || m_okno->isMinimized()) m_okno->showMaximized();
+    if (m_okno->isMinimized() || (m_okno->isHidden() && m_umisteni.Maximalizovano))
+        m_okno->showMaximized();
+    else if (m_okno->isHidden())
+        m_okno->showNormal();
     plocha->setActiveSubWindow(m_okno);
     // A hidden frame that is shown again is not always announced as activated.
     Aktivovano(plocha->activeSubWindow());

@@ -7,6 +7,7 @@
 
 #include "app/MdiDokument.h"
 #include "app/fKvz.h"
+#include "document/Nastaveni.h"
 
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -117,14 +118,22 @@ protected:
     // uložit." with the reason, and false: the form keeps its data and its modified flag.
     bool UlozDoSouboru(const QString& Jmeno, const std::function<void(platform::SettingsStore&)>& Zapis);
 
+    // The frame's placement in the form's settings section: followed while the frame is shown,
+    // used when the frame is first shown (maximized unless a normal placement is stored).
+    void UlozUmisteni(platform::SettingsStore& Store, const QString& Sekce) const;
+    void CtiUmisteni(const platform::SettingsStore& Store, const QString& Sekce);
+
     // The program's end asks the question only; emptying and hiding is the form's own close.
     void closeEvent(QCloseEvent* Udalost) override;
+    bool eventFilter(QObject* Objekt, QEvent* Udalost) override;
 
 private:
     void Aktivovano(QMdiSubWindow* Aktivni);
 
     TDruh m_druh;
     QPointer<QMdiSubWindow> m_okno;
+    const QObject* m_sledovanyRamec = nullptr; // compared only: it may be mid-destruction
+    TPoziceOkna m_umisteni{QRect(), true};
     bool m_aktivni = false;
 };
 
