@@ -5,6 +5,7 @@
 
 #include "CteniDXF.h"
 #include "TestSupport.h"
+#include "VytRazZaznam.h"
 
 #include "app/AutCBox.h"
 #include "app/Formulare.h"
@@ -81,21 +82,7 @@ protected:
 
 TUdajeVytRaz Vyplnene()
 {
-    TUdajeVytRaz u;
-    u.Zpracovatel = QStringLiteral("GEO Brno s.r.o.\nKřížová 12");
-    u.Okres = QStringLiteral("Brno-město");
-    u.Obec = QStringLiteral("Brno");
-    u.KatUzemi = QStringLiteral("Veveří");
-    u.CisloKU = QStringLiteral("610372");
-    u.Zakazka = QStringLiteral("45-7/2024");
-    u.ListMapy = QStringLiteral("Brno 5-3/21");
-    u.HraniceOznaceny = QStringLiteral("kameny");
-    u.Vyhotovil = QStringLiteral("Jan Novák");
-    u.VyhotovilDne = QStringLiteral("3.4.2024");
-    u.Overil = QStringLiteral("Ing. Petra Dvořáková");
-    u.OverilDne = QStringLiteral("5.4.2024");
-    u.OverilCislo = QStringLiteral("112/2024");
-    return u;
+    return ZaznamVytRaz();
 }
 
 // The sketch above as its file holds it: windows-1250, CR LF, the keys in their order.

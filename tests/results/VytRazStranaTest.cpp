@@ -2,6 +2,7 @@
 // centred on one point or the logo in its box, the parameters taken into a surface with their
 // fallbacks, and the shipped template that the block is printed over.
 
+#include "VytRazZaznam.h"
 #include "ZaznamKresby.h"
 
 #include "results/Formular.h"
@@ -16,22 +17,11 @@ namespace {
 
 const QString SlozkaProgramu = QStringLiteral(KVZ_PROGRAM_DIR);
 
+// The sketch with a third line of the maker, so that the block holds all of them.
 TUdajeVytRaz Vyplnene()
 {
-    TUdajeVytRaz u;
-    u.Zpracovatel = QStringLiteral("GEO Brno s.r.o.\nKřížová 12\n603 00 Brno");
-    u.Okres = QStringLiteral("Brno-město");
-    u.Obec = QStringLiteral("Brno");
-    u.KatUzemi = QStringLiteral("Veveří");
-    u.CisloKU = QStringLiteral("610372");
-    u.Zakazka = QStringLiteral("45-7/2024");
-    u.ListMapy = QStringLiteral("Brno 5-3/21");
-    u.HraniceOznaceny = QStringLiteral("kameny");
-    u.Vyhotovil = QStringLiteral("Jan Novák");
-    u.VyhotovilDne = QStringLiteral("3.4.2024");
-    u.Overil = QStringLiteral("Ing. Petra Dvořáková");
-    u.OverilDne = QStringLiteral("5.4.2024");
-    u.OverilCislo = QStringLiteral("112/2024");
+    TUdajeVytRaz u = ZaznamVytRaz();
+    u.Zpracovatel += QStringLiteral("\n603 00 Brno");
     return u;
 }
 
