@@ -78,7 +78,6 @@ TVytRaz::TVytRaz()
     VytvorOvladace();
     VytvorAkce();
     VytvorBary();
-    m_pozice.Okno = QRect(0, 0, 900, 640);
     Modifikovano = false;
     VytRazZalozNovy();
     CtiINI(QLatin1String(KlicNastaveni));
@@ -407,7 +406,7 @@ void TVytRaz::UlozINI(const QString& Jmeno)
 {
     try {
         const auto Store = OtevriNastaveni(Jmeno);
-        UlozPoziciOkna(m_pozice, *Store, SekceVytRaz);
+        UlozUmisteni(*Store, SekceVytRaz);
         UlozSeznam(*Store, SekceVytRaz, QStringLiteral("Hranice"), HraniceOznaceny->Polozky());
     } catch (const std::exception&) {
         // Settings that cannot be kept leave the old ones.
@@ -417,32 +416,12 @@ void TVytRaz::UlozINI(const QString& Jmeno)
 void TVytRaz::CtiINI(const QString& Jmeno)
 {
     const auto Store = OtevriNastaveni(Jmeno);
-    ::CtiPoziciOkna(m_pozice, *Store, SekceVytRaz, false);
+    CtiUmisteni(*Store, SekceVytRaz);
     QStringList Seznam;
     CtiSeznam(*Store, SekceVytRaz, QStringLiteral("Hranice"), Seznam);
     HraniceOznaceny->NastavPolozky(Seznam);
     CtiSeznam(*Store, SekceZPMZ, QStringLiteral("Zameril"), Seznam);
     Vyhotovil->NastavPolozky(Seznam);
-}
-
-void TVytRaz::PriAktivaci()
-{
-    if (m_sledujeRamec || !Okno()) return;
-    Okno()->installEventFilter(this);
-    m_sledujeRamec = true;
-}
-
-bool TVytRaz::eventFilter(QObject* Objekt, QEvent* Udalost)
-{
-    const QEvent::Type Druh = Udalost->type();
-    if (Objekt->isWidgetType() &&
-        (Druh == QEvent::Move || Druh == QEvent::Resize || Druh == QEvent::WindowStateChange)) {
-        // Only what a widget has: the frame may be half gone when the program ends.
-        const auto* Ramec = static_cast<const QWidget*>(Objekt);
-        m_pozice.Maximalizovano = Ramec->isMaximized();
-        if (!m_pozice.Maximalizovano) m_pozice.Okno = QRect(Ramec->pos(), Ramec->size());
-    }
-    return TPapirovyFormular::eventFilter(Objekt, Udalost);
 }
 
 // ---------------------------------------------------------------- commands

@@ -106,8 +106,6 @@ protected:
     void ZalozNovy() override { VytRazZalozNovy(); }
     std::unique_ptr<TGrafika> VytvorGrafiku() override;
     QString TitulTisku() const override;
-    void PriAktivaci() override;
-    bool eventFilter(QObject* Objekt, QEvent* Udalost) override;
 
 private:
     void VytvorOvladace();
@@ -120,8 +118,6 @@ private:
     TAkce m_akce;
     QImage m_logo;
     // The placement of the window's frame as last seen (the frame goes before the form does).
-    TPoziceOkna m_pozice;
-    bool m_sledujeRamec = false;
 };
 
 // The window once its command made it; null before.
