@@ -503,16 +503,14 @@ void TZadost11::Nacti(const QString& Jmeno)
     const bool Vychozi = Jmeno == QLatin1String(KlicNastaveni);
     if (!Vychozi) NastavJmeno(QFileInfo(Jmeno).absoluteFilePath());
     const auto Store = OtevriNastaveni(Vychozi ? Jmeno : JmenoSouboru);
-    if (!Vychozi &&
-        Store->readInteger(SouborZadosti::Sekce, QStringLiteral("Verze"), 0) != SouborZadosti::Verze) {
+    TZadost Z = Obsah();
+    if (CtiZadost(*Store, Z) != SouborZadosti::Verze && !Vychozi) {
         platform::Message m;
         m.caption = QStringLiteral("Chyba");
         m.text = QStringLiteral("Pokus o načtení neaktuální verze datového souboru!");
         m.icon = platform::MessageIcon::Error;
         platform::ask(m);
     }
-    TZadost Z = Obsah();
-    CtiZadost(*Store, Z);
     NastavObsah(Z);
     Modifikovano = false;
 }
