@@ -582,14 +582,13 @@ bool TZadost11::UlozPrikaz()
 QString TZadost11::NavrhJmena() const
 {
     if (!MaVychoziJmeno()) return JmenoSouboru;
-    if (GlobSoubor && QFileInfo(GlobSoubor->Jmeno).fileName().compare(NoNameKvz, Qt::CaseInsensitive) != 0 &&
-        !GlobSoubor->Jmeno.isEmpty()) {
-        // The first "." of the file's own name: a folder's dot is no extension.
-        const QFileInfo Zakazka(GlobSoubor->Jmeno);
-        const QString Jmeno = Zakazka.fileName();
-        const qsizetype Tecka = Jmeno.indexOf(QLatin1Char('.'));
-        const QString Zaklad = Tecka < 0 ? Jmeno + QLatin1Char('.') : Jmeno.left(Tecka + 1);
-        return QDir(Zakazka.path()).filePath(Zaklad + Pripona);
+    if (GlobSoubor && !GlobSoubor->Jmeno.isEmpty() &&
+        GlobSoubor->Jmeno.compare(NoNameKvz, Qt::CaseInsensitive) != 0) {
+        // The job's file name up to its first "."; the folder is the job's own.
+        const qsizetype Tecka = GlobSoubor->Jmeno.indexOf(QLatin1Char('.'));
+        const QString Zaklad =
+            Tecka < 0 ? GlobSoubor->Jmeno + QLatin1Char('.') : GlobSoubor->Jmeno.left(Tecka + 1);
+        return GlobSoubor->Dir + Zaklad + Pripona;
     }
     if (!PosledniSoubor.isEmpty()) {
         const QFileInfo Posledni(PosledniSoubor);

@@ -350,7 +350,10 @@ TEST_F(ZadostOkno, SaveAsProposesTheNameByItsRules)
     GlobSoubor = &Zakazka;
     for (const Pripad& p : Pripady) {
         Okno.JmenoSouboru = p.Zadost;
-        Zakazka.Jmeno = p.Zakazka;
+        // The job keeps its folder and its file's name apart, as opening it sets them.
+        const QFileInfo Soubor(p.Zakazka);
+        Zakazka.Dir = Soubor.path() + QLatin1Char('/');
+        Zakazka.Jmeno = Soubor.fileName();
         PosledniSoubor = p.Posledni;
         Okno.CisloGP->setText(p.CisloGP);
         EXPECT_EQ(Okno.NavrhJmena(), p.Navrh) << p.Nazev;
