@@ -5,8 +5,10 @@
 #include "document/PozParc.h"
 #include "document/PuvParc.h"
 #include "document/RadkyPomocne.h"
+#include "document/Soubor.h"
 #include "document/Tabulky.h"
 #include "document/Texty.h"
+#include "results/SouborVysledku.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -100,16 +102,6 @@ TUdajeKVZ CtiKlicovanyKVZ(QByteArrayView Obsah)
     return u;
 }
 
-QString ZmenPriponu(const QString& Jmeno, const QString& Pripona)
-{
-    const QFileInfo info(Jmeno);
-    const QString nazev = info.fileName();
-    const qsizetype tecka = nazev.lastIndexOf(QLatin1Char('.'));
-    const QString zaklad = tecka < 0 ? nazev : nazev.left(tecka);
-    const QString slozka = Jmeno.left(Jmeno.size() - nazev.size());
-    return slozka + zaklad + Pripona;
-}
-
 } // namespace
 
 QString JenRok(const QString& Text)
@@ -162,8 +154,7 @@ QString NavrhJmenaZPMZ(const TNavrhJmenaZPMZ& Udaje)
         return Udaje.JmenoSouboru;
     if (!Udaje.PosledniSoubor.isEmpty()) return ZmenPriponu(Udaje.PosledniSoubor, pripona);
     if (!Udaje.JmenoZakazky.isEmpty() &&
-        QFileInfo(Udaje.JmenoZakazky).fileName().compare(QStringLiteral("NoName.kvz"), Qt::CaseInsensitive) !=
-            0)
+        QFileInfo(Udaje.JmenoZakazky).fileName().compare(NoNameKvz, Qt::CaseInsensitive) != 0)
         return ZmenPriponu(Udaje.JmenoZakazky, pripona);
     const QString zakazka = Udaje.Zakazka.trimmed();
     if (!zakazka.isEmpty()) {

@@ -19,7 +19,6 @@
 #include "lookups/dmKU.h"
 #include "lookups/ui/fVyber.h"
 #include "platform/MessageBox.h"
-#include "platform/PrivateFolder.h"
 #include "platform/RegularFile.h"
 #include "platform/SettingsStore.h"
 #include "results/ZaznamZPMZ.h"
@@ -555,25 +554,15 @@ void TZPMZ::Nacti(const QString& Jmeno)
 
 void TZPMZ::ZPMZZalozNovy()
 {
-    // The settings go through the snapshot, so that the surveyor stays when it is to be kept.
-    const QString snimek =
-        PomocnyINI.isEmpty() ? platform::privateFile(QStringLiteral("KVZPom.INI")) : PomocnyINI;
-    bool ulozeno = true;
-    try {
-        UlozINI(snimek);
-    } catch (const std::exception&) {
-        ulozeno = false;
-    }
+    // The surveyor stays when it is to be kept; the histories are no part of the record.
+    const QString zameril = Zameril->currentText();
     // The new record is empty even when a file of the default name lies in the folder.
     NastavJmeno(QDir::current().absoluteFilePath(NoName));
     const platform::IniFileStore prazdny{QString()};
     NactiZeStore(prazdny);
-    if (ulozeno) {
-        try {
-            CtiINI(snimek);
-        } catch (const std::exception&) {
-            // The histories stay as they were.
-        }
+    if (ParametryZPMZ().PamatujVyhot) {
+        Zameril->setEditText(zameril);
+        Zameril->Aktualizace();
     }
     Modified = false;
 }
@@ -585,6 +574,11 @@ void TZPMZ::ZalozNovy()
 
 // ---------------------------------------------------------------- settings
 
+std::array<TAutComboBox*, 4> TZPMZ::Historie() const
+{
+    return {Zameril, KatUrad, Obec, KatUzemi};
+}
+
 void TZPMZ::UlozINI(const QString& Jmeno)
 {
     const auto Store = OtevriNastaveni(Jmeno);
@@ -595,10 +589,8 @@ void TZPMZ::UlozINI(const QString& Jmeno)
         m_pozice.Maximalizovano = okno->isMaximized();
     }
     if (m_pozice.Okno.isValid()) ::UlozPoziciOkna(m_pozice, *Store, SekceOkna);
-    const std::pair<const char*, TAutComboBox*> seznamy[] = {
-        {"Zameril", Zameril}, {"KatUrad", KatUrad}, {"Obec", Obec}, {"KatUzemi", KatUzemi}};
-    for (const auto& [prefix, combo] : seznamy)
-        UlozSeznam(*Store, SekceOkna, QLatin1String(prefix), combo->Polozky());
+    for (TAutComboBox* combo : Historie())
+        UlozSeznam(*Store, SekceOkna, combo->objectName(), combo->Polozky());
     Store->writeString(SekceOkna, QStringLiteral("Zameril"), Zameril->currentText());
     Store->flush();
 }
@@ -608,11 +600,9 @@ void TZPMZ::CtiINI(const QString& Jmeno)
     const auto Store = OtevriNastaveni(Jmeno);
     // The frame is shown maximised by the main window; its last placement is kept for the store.
     ::CtiPoziciOkna(m_pozice, *Store, SekceOkna, false);
-    const std::pair<const char*, TAutComboBox*> seznamy[] = {
-        {"Zameril", Zameril}, {"KatUrad", KatUrad}, {"Obec", Obec}, {"KatUzemi", KatUzemi}};
-    for (const auto& [prefix, combo] : seznamy) {
+    for (TAutComboBox* combo : Historie()) {
         QStringList polozky;
-        CtiSeznam(*Store, SekceOkna, QLatin1String(prefix), polozky);
+        CtiSeznam(*Store, SekceOkna, combo->objectName(), polozky);
         combo->NastavPolozky(polozky);
     }
     if (ParametryZPMZ().PamatujVyhot) {

@@ -10,6 +10,7 @@
 #include <QList>
 #include <QPointer>
 
+#include <array>
 #include <variant>
 
 class QAction;
@@ -135,6 +136,8 @@ private:
     void PripojHlavniOkno();
     void SledujZmeny();
     void ZobrazLogo();
+    // The boxes whose histories the window's settings keep, each under its control name.
+    std::array<TAutComboBox*, 4> Historie() const;
     // Every control from the store; an empty store empties the record.
     void NactiZeStore(const platform::SettingsStore& Soubor);
     void ZapisDoStore(platform::SettingsStore& Soubor) const;
