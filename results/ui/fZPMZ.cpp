@@ -582,13 +582,7 @@ std::array<TAutComboBox*, 4> TZPMZ::Historie() const
 void TZPMZ::UlozINI(const QString& Jmeno)
 {
     const auto Store = OtevriNastaveni(Jmeno);
-    // The frame as long as it is one: while it is being destroyed it is no frame any more.
-    if (const auto* okno = qobject_cast<const QMdiSubWindow*>(parentWidget()); okno && !okno->isHidden()) {
-        // A maximised frame keeps its normal placement.
-        if (!okno->isMaximized()) m_pozice.Okno = okno->geometry();
-        m_pozice.Maximalizovano = okno->isMaximized();
-    }
-    if (m_pozice.Okno.isValid()) ::UlozPoziciOkna(m_pozice, *Store, SekceOkna);
+    UlozUmisteni(*Store, SekceOkna);
     for (TAutComboBox* combo : Historie())
         UlozSeznam(*Store, SekceOkna, combo->objectName(), combo->Polozky());
     Store->writeString(SekceOkna, QStringLiteral("Zameril"), Zameril->currentText());
@@ -598,8 +592,7 @@ void TZPMZ::UlozINI(const QString& Jmeno)
 void TZPMZ::CtiINI(const QString& Jmeno)
 {
     const auto Store = OtevriNastaveni(Jmeno);
-    // The frame is shown maximised by the main window; its last placement is kept for the store.
-    ::CtiPoziciOkna(m_pozice, *Store, SekceOkna, false);
+    CtiUmisteni(*Store, SekceOkna);
     for (TAutComboBox* combo : Historie()) {
         QStringList polozky;
         CtiSeznam(*Store, SekceOkna, combo->objectName(), polozky);

@@ -151,7 +151,6 @@ private:
     QString m_slozkaUlozeni;
     QImage m_logo;
     TStranaZPMZ m_strana;
-    TPoziceOkna m_pozice;
     QList<QPointer<QMenu>> m_menu;
 };
 

@@ -532,11 +532,7 @@ void TZadost11::ZalozNovy()
 void TZadost11::UlozINI(const QString& Jmeno)
 {
     const auto Store = OtevriNastaveni(Jmeno);
-    // While the program ends the frame may be going already: only a whole frame is asked.
-    if (const auto* Ram = qobject_cast<const QMdiSubWindow*>(parentWidget()))
-        ::UlozPoziciOkna(*Ram, *Store, SekceOkna);
-    else if (m_pozice)
-        ::UlozPoziciOkna(*m_pozice, *Store, SekceOkna);
+    UlozUmisteni(*Store, SekceOkna);
     for (TAutComboBox* c : {KatUrad, KatUz, PoplCUctu})
         UlozSeznam(*Store, SekceOkna, c->objectName(), c->Polozky());
 }
@@ -544,9 +540,7 @@ void TZadost11::UlozINI(const QString& Jmeno)
 void TZadost11::CtiINI(const QString& Jmeno)
 {
     const auto Store = OtevriNastaveni(Jmeno);
-    TPoziceOkna Pozice = m_pozice.value_or(TPoziceOkna{QRect(pos(), size()), true});
-    ::CtiPoziciOkna(Pozice, *Store, SekceOkna, false);
-    m_pozice = Pozice;
+    CtiUmisteni(*Store, SekceOkna);
     for (TAutComboBox* c : {KatUrad, KatUz, PoplCUctu}) {
         QStringList Polozky;
         CtiSeznam(*Store, SekceOkna, c->objectName(), Polozky);

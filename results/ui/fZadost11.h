@@ -144,7 +144,6 @@ private:
 
     // Where the last file dialog's name stood: the save dialog's fallback proposal.
     QString m_jmenoDialogu;
-    std::optional<TPoziceOkna> m_pozice;
     std::unique_ptr<TObrazyZadosti> m_obrazy;
 };
 
