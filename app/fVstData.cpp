@@ -106,6 +106,10 @@ TVstData::TVstData()
     PripojHlavniOkno();
     FormCreate();
     PripojPrikazySouboru();
+    PripojImporty();
+    PripojImportZds();
+    PripojPretahovani();
+    PripojExporty();
     m_Panely = std::make_unique<TPanelyVstData>(
         [this] { return RozmeryPanelu(); }, [this](const TVelikostiPanelu& V) { NastavRozmeryPanelu(V); });
     qApp->installEventFilter(this);

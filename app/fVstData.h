@@ -34,6 +34,7 @@ class QTimer;
 class TBrowseGrid;
 class TOdlozenaAkce;
 class TOknoVstData;
+class TPuvParc;
 class TPanelyVstData;
 struct TPoziceOkna;
 struct TRamecZakazky;
@@ -156,6 +157,16 @@ public:
     // window's paste shortcuts, and "Vlož výměru Zarn" is enabled only once it is.
     void NastavVkladaniZarnVymery(std::function<void()> Vlozeni);
 
+    // Imports from the sibling surveying program: its parcel file (".zgp"), its proceeding file
+    // (".zpx", the descriptive field) and its old record file (".zds", the import command).
+    void ImportZGP(const QString& JmenoSoub);
+    void ImportZPX(const QString& JmenoSoub);
+    void ImportZds();
+
+    // Parts of parcels made by dragging rows, and the copy of the existing state into the new.
+    void VytvorDil(const QString& PuvCislo, const QString& NovCislo, bool BPEJSVymerami);
+    void KopirujPuvNaNov(TPuvParc& Puv, bool TvoritDily, bool BPEJSVymerami);
+
     TAkceVstData Akce;
 
     QTabWidget* PageControl = nullptr;
@@ -256,6 +267,13 @@ private:
     void PouzijPozici();
     // The job-file commands' wiring and helpers.
     void PripojPrikazySouboru();
+    // The imports' commands, the descriptive field's import button and the import server.
+    void PripojImporty();
+    void PripojImportZds();
+    // The grids' drags and drops and the command "Dosavadní stav -> Nový".
+    void PripojPretahovani();
+    // The text and CSV exports.
+    void PripojExporty();
     void AutomatickeUlozeni();
     void PoOtevreni(bool Nacteno);
     bool ZalohujPredZapisem(const QString& Cesta, QString& Chyba);

@@ -1,0 +1,5 @@
+// The input window's text and CSV exports of the job's tables.
+
+#include "app/fVstData.h"
+
+void TVstData::PripojExporty() {}
