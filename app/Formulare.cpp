@@ -9,17 +9,21 @@
 #include "app/fNastavZobrazeni.h"
 #include "app/fPamtxt.h"
 #include "app/fVstData.h"
+#include "document/HromadnaEditace.h"
 #include "document/ui/VolbaKU.h"
 #include "document/ui/fDruhy.h"
 #include "document/ui/fOdchyl.h"
 #include "document/ui/fOprTXT.h"
 #include "document/ui/fTypStavby.h"
 #include "document/ui/fedDilParc.h"
+#include "document/ui/fedDilParcVyber.h"
 #include "document/ui/fedDilPozParc.h"
 #include "document/ui/fedNabyvatel.h"
 #include "document/ui/fedNovParc.h"
+#include "document/ui/fedNovParcVyber.h"
 #include "document/ui/fedPozParc.h"
 #include "document/ui/fedPuvParc.h"
+#include "document/ui/fedPuvParcVyber.h"
 #include "lookups/DM3.h"
 #include "lookups/dmKU.h"
 #include "lookups/ui/fISKN3.h"
@@ -209,6 +213,22 @@ template <class TOkno> std::unique_ptr<QObject> VytvorDialog()
     return std::make_unique<TOkno>(MainForm);
 }
 
+// A bulk edit dialog: the tables' bulk edit shows it through its hook while it exists.
+template <class TOkno, auto Clen> std::unique_ptr<QObject> VytvorHromadny()
+{
+    auto Okno = std::make_unique<TOkno>(MainForm);
+    const auto nastav = [](auto Dialog) {
+        TDialogyHromadneEditace dialogy = DialogyHromadneEditace();
+        dialogy.*Clen = std::move(Dialog);
+        NastavDialogyHromadneEditace(std::move(dialogy));
+    };
+    nastav([okno = QPointer<TOkno>(Okno.get())](const QList<TAbstractRadka*>& Radky) {
+        return okno ? okno->Edituj(Radky) : std::nullopt;
+    });
+    QObject::connect(Okno.get(), &QObject::destroyed, [nastav] { nastav(nullptr); });
+    return Okno;
+}
+
 // The forms in their order of creation; one without a factory is not created.
 constexpr TPolozkaFormulare g_poradi[] = {
     {"TMainForm", &VytvorMainForm},
@@ -242,9 +262,9 @@ constexpr TPolozkaFormulare g_poradi[] = {
     {"TTypStavby", &VytvorDialog<TTypStavby>},
     {"TDruhy", &VytvorDruhy},
     {"TdmCiselnik", &VytvorDmCiselnik},
-    {"TedNovParcVyber", nullptr},
-    {"TedPuvParcVyber", nullptr},
-    {"TedDilParcVyber", nullptr},
+    {"TedNovParcVyber", &VytvorHromadny<TedNovParcVyber, &TDialogyHromadneEditace::NovParc>},
+    {"TedPuvParcVyber", &VytvorHromadny<TedPuvParcVyber, &TDialogyHromadneEditace::PuvParc>},
+    {"TedDilParcVyber", &VytvorHromadny<TedDilParcVyber, &TDialogyHromadneEditace::DilParc>},
     {"TExpDXF", &VytvorDialog<TExpDXF>},
     {"TVytRazPar", &VytvorDialog<TVytRazPar>},
     {"TFormInformace", nullptr},

@@ -10,6 +10,7 @@
 #include "document/Zaokrouhleni.h"
 #include "document/ui/PrevezmiZarnVymeru.h"
 #include "document/ui/VolbaKU.h"
+#include "document/ui/fDruhy.h"
 #include "document/ui/fOprTXT.h"
 #include "platform/MessageBox.h"
 
@@ -160,6 +161,8 @@ QList<TBPEJRadek> TBPEJGrid::Radky() const
 
 void TBPEJGrid::PridejDil()
 {
+    // A grid the user cannot edit keeps its rows, whatever key reaches the dialog.
+    if (!isEnabled()) return;
     const int r = rowCount();
     insertRow(r);
     setCurrentCell(r, 0);
@@ -169,6 +172,7 @@ void TBPEJGrid::PridejDil()
 
 void TBPEJGrid::SmazDil()
 {
+    if (!isEnabled()) return;
     if (rowCount() <= 1) {
         const QSignalBlocker blok(this);
         clearContents();
@@ -297,6 +301,31 @@ QDialogButtonBox* TDialogRadku::VytvorTlacitka()
     return tlacitka;
 }
 
+void TDialogRadku::RozvrhniSloupce(const QList<QLayout*>& Sloupce)
+{
+    auto* obsah = new QHBoxLayout;
+    for (QLayout* sloupec : Sloupce) {
+        if (sloupec != Sloupce.first()) obsah->addSpacing(fontMetrics().averageCharWidth() * 2);
+        obsah->addLayout(sloupec);
+    }
+    auto* rozvrzeni = new QVBoxLayout(this);
+    rozvrzeni->addLayout(obsah);
+    rozvrzeni->addWidget(VytvorTlacitka());
+    rozvrzeni->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+TAutComboBox* TDialogRadku::PoleDruhu(QPushButton*& Tlacitko)
+{
+    auto* druh = new TAutComboBox(this);
+    druh->setMinimumWidth(fontMetrics().averageCharWidth() * 30);
+    PridejHistorii(druh, QStringLiteral("Druh"));
+    Tlacitko = TlacitkoVyberu(QStringLiteral("..."), this);
+    connect(Tlacitko, &QPushButton::clicked, this, [druh] {
+        if (Druhy) Druhy->VyberDruh(druh, false);
+    });
+    return druh;
+}
+
 QPushButton* TDialogRadku::TlacitkoVyberu(const QString& Text, QWidget* parent)
 {
     auto* tlacitko = new QPushButton(Text, parent);
@@ -333,12 +362,16 @@ TRadioGroup* TDialogRadku::SkupinaOpravnehoTextu(const QString& TextTlacitka, QL
     skupina->Mrizka()->addWidget(Text, 1, 1);
     skupina->Mrizka()->addWidget(Tlacitko, 1, 2);
     skupina->Mrizka()->setColumnStretch(1, 1);
-    connect(Text, &QLineEdit::textChanged, skupina, [skupina] { skupina->SetItemIndex(1); });
-    QLineEdit* pole = Text;
-    connect(Tlacitko, &QPushButton::clicked, this, [pole] {
-        if (OprTXT) OprTXT->Pust(pole);
-    });
+    PripojOpravnyText(skupina, Text, Tlacitko);
     return skupina;
+}
+
+void TDialogRadku::PripojOpravnyText(TRadioGroup* Skupina, QLineEdit* Text, QPushButton* Tlacitko)
+{
+    connect(Text, &QLineEdit::textChanged, Skupina, [Skupina] { Skupina->SetItemIndex(1); });
+    connect(Tlacitko, &QPushButton::clicked, this, [Text] {
+        if (OprTXT) OprTXT->Pust(Text);
+    });
 }
 
 QComboBox* TDialogRadku::KodKvality(int Od, int Do, QWidget* parent)
@@ -357,7 +390,8 @@ QPushButton* TDialogRadku::TlacitkoKU(QLineEdit* CisloKU)
     return tlacitko;
 }
 
-QVBoxLayout* TDialogRadku::SkupinaBPEJ(TBPEJGrid*& Grid, QPushButton*& Pridat, QPushButton*& Smazat)
+QVBoxLayout* TDialogRadku::SkupinaBPEJ(TBPEJGrid*& Grid, QPushButton*& Pridat, QPushButton*& Smazat,
+                                       bool Klavesy)
 {
     Grid = new TBPEJGrid(this);
     Pridat = new QPushButton(QStringLiteral("&Přidat díl"), this);
@@ -366,11 +400,13 @@ QVBoxLayout* TDialogRadku::SkupinaBPEJ(TBPEJGrid*& Grid, QPushButton*& Pridat, Q
         b->setAutoDefault(false);
     connect(Pridat, &QPushButton::clicked, Grid, &TBPEJGrid::PridejDil);
     connect(Smazat, &QPushButton::clicked, Grid, &TBPEJGrid::SmazDil);
-    for (const auto klavesa : {Qt::Key_Return, Qt::Key_Enter})
-        connect(new QShortcut(QKeySequence(Qt::CTRL | klavesa), this), &QShortcut::activated, Grid,
-                &TBPEJGrid::PridejDil);
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete), this), &QShortcut::activated, Grid,
-            &TBPEJGrid::SmazDil);
+    if (Klavesy) {
+        for (const auto klavesa : {Qt::Key_Return, Qt::Key_Enter})
+            connect(new QShortcut(QKeySequence(Qt::CTRL | klavesa), this), &QShortcut::activated, Grid,
+                    &TBPEJGrid::PridejDil);
+        connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete), this), &QShortcut::activated, Grid,
+                &TBPEJGrid::SmazDil);
+    }
 
     auto* tlacitka = new QHBoxLayout;
     tlacitka->addWidget(Pridat);

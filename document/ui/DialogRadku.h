@@ -75,9 +75,9 @@ public:
     // An empty list leaves one empty row.
     void NastavRadky(const QList<TBPEJRadek>& Radky);
     QList<TBPEJRadek> Radky() const;
-    // Adds an empty row at the end and moves to it.
+    // Adds an empty row at the end and moves to it (not while the grid is disabled).
     void PridejDil();
-    // Removes the current row; the last remaining row is only cleared.
+    // Removes the current row; the last remaining row is only cleared (not while disabled).
     void SmazDil();
 
 signals:
@@ -207,6 +207,11 @@ protected:
     virtual bool Kontrola() { return true; }
 
     QDialogButtonBox* VytvorTlacitka();
+    // Lays the columns out side by side with a gap between them, over "&OK" and "Storno"; the
+    // dialog keeps the size they need.
+    void RozvrhniSloupce(const QList<QLayout*>& Sloupce);
+    // The land-type box with its history "Druh" and the "..." button that picks a land type.
+    TAutComboBox* PoleDruhu(QPushButton*& Tlacitko);
     // "..." buttons beside a field.
     QPushButton* TlacitkoVyberu(const QString& Text, QWidget* parent);
     // The button that takes the sibling program's area (and Shift+F3 in the area field).
@@ -215,13 +220,17 @@ protected:
     // The group " Při opravě vypsat text: " ("&Automaticky", "De&finovaný:" with its text and
     // the button that picks one of the correction texts); typing the text chooses "De&finovaný:".
     TRadioGroup* SkupinaOpravnehoTextu(const QString& TextTlacitka, QLineEdit*& Text, QPushButton*& Tlacitko);
+    // Typing the correction text chooses the group's "De&finovaný:"; the button picks one of the
+    // correction texts into it.
+    void PripojOpravnyText(TRadioGroup* Skupina, QLineEdit* Text, QPushButton* Tlacitko);
     // The code box with the items Od to Do.
     QComboBox* KodKvality(int Od, int Do, QWidget* parent);
     // "..." beside the area code: chooses the cadastral area starting at the code typed.
     QPushButton* TlacitkoKU(QLineEdit* CisloKU);
-    // The BPEJ grid over "&Přidat díl" and "S&mazat díl" (also Ctrl+Enter and Ctrl+Del anywhere
-    // in the dialog), in a column the caller may add to.
-    QVBoxLayout* SkupinaBPEJ(TBPEJGrid*& Grid, QPushButton*& Pridat, QPushButton*& Smazat);
+    // The BPEJ grid over "&Přidat díl" and "S&mazat díl" (with Klavesy also Ctrl+Enter and
+    // Ctrl+Del anywhere in the dialog), in a column the caller may add to.
+    QVBoxLayout* SkupinaBPEJ(TBPEJGrid*& Grid, QPushButton*& Pridat, QPushButton*& Smazat,
+                             bool Klavesy = true);
     // A part's number and map sheet (columns 3 and 10).
     void PoleDilu(TPoleDilu& Pole);
     // A part's two computations side by side (columns 4 to 9).

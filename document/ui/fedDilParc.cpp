@@ -62,15 +62,7 @@ TedDilParc::TedDilParc(QWidget* parent) : TDialogRadkuPro(parent)
     vlevo->addLayout(vypocty);
     vlevo->addStretch(1);
 
-    auto* obsah = new QHBoxLayout;
-    obsah->addLayout(vlevo);
-    obsah->addSpacing(znak * 2);
-    obsah->addLayout(vpravo);
-
-    auto* rozvrzeni = new QVBoxLayout(this);
-    rozvrzeni->addLayout(obsah);
-    rozvrzeni->addWidget(VytvorTlacitka());
-    rozvrzeni->setSizeConstraint(QLayout::SetFixedSize);
+    RozvrhniSloupce({vlevo, vpravo});
     edDilParc = this;
 }
 

@@ -104,17 +104,7 @@ TedDilPozParc::TedDilPozParc(QWidget* parent) : TDialogRadkuPro(parent)
     stred->addWidget(Nevyrovnavat);
     stred->addStretch(1);
 
-    auto* obsah = new QHBoxLayout;
-    obsah->addLayout(kn);
-    obsah->addSpacing(znak * 2);
-    obsah->addLayout(stred);
-    obsah->addSpacing(znak * 2);
-    obsah->addLayout(vpravo);
-
-    auto* rozvrzeni = new QVBoxLayout(this);
-    rozvrzeni->addLayout(obsah);
-    rozvrzeni->addWidget(VytvorTlacitka());
-    rozvrzeni->setSizeConstraint(QLayout::SetFixedSize);
+    RozvrhniSloupce({kn, stred, vpravo});
 
     connect(KNTyp, &TRadioGroup::Zmena, this, &TedDilPozParc::ZmenaTypu);
     edDilPozParc = this;

@@ -2,7 +2,6 @@
 
 #include "app/AutCBox.h"
 #include "document/NovParc.h"
-#include "document/ui/fDruhy.h"
 #include "document/ui/fTypStavby.h"
 
 #include <QCheckBox>
@@ -39,10 +38,7 @@ TedNovParc::TedNovParc(QWidget* parent) : TDialogRadkuPro(parent)
     Zpusob = new TRadioGroup(QStringLiteral("&Způsob určení"), PolozkyZpusobu(), this);
     Kod = KodKvality(3, 8, this);
     ButtonZarn = TlacitkoZarn(QStringLiteral("&Z"), Vymera, Zpusob->Tlacitka(), Kod, this);
-    Druh = new TAutComboBox(this);
-    Druh->setMinimumWidth(znak * 30);
-    PridejHistorii(Druh, QStringLiteral("Druh"));
-    ButtonDruh = TlacitkoVyberu(QStringLiteral("..."), this);
+    Druh = PoleDruhu(ButtonDruh);
     TypStav = new QComboBox(this);
     TypStav->setEditable(true);
     TypStav->setInsertPolicy(QComboBox::NoInsert);
@@ -86,9 +82,6 @@ TedNovParc::TedNovParc(QWidget* parent) : TDialogRadkuPro(parent)
     rozvrzeni->addWidget(VytvorTlacitka());
     rozvrzeni->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(ButtonDruh, &QPushButton::clicked, this, [this] {
-        if (Druhy) Druhy->VyberDruh(Druh, false);
-    });
     connect(ButtonTypStav, &QPushButton::clicked, this, [this] {
         if (TypStavby) TypStavby->VyberTypStavby(TypStav, false);
     });

@@ -2,7 +2,6 @@
 
 #include "app/AutCBox.h"
 #include "document/Tabulky.h"
-#include "document/ui/fDruhy.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,7 +23,6 @@ TedPuvParc::TedPuvParc(QWidget* parent) : TDialogRadkuPro(parent)
 {
     setObjectName(QStringLiteral("edPuvParc"));
     setWindowTitle(QStringLiteral("Parcela dosavadního stavu"));
-    const int znak = fontMetrics().averageCharWidth();
 
     Cislo = new QLineEdit(this);
     Cislo->setMaxLength(9);
@@ -34,10 +32,7 @@ TedPuvParc::TedPuvParc(QWidget* parent) : TDialogRadkuPro(parent)
         {QStringLiteral("&0 graficky"), QStringLiteral("&1 oměrné"), QStringLiteral("&2 S-JTSK")}, this);
     Kod = KodKvality(3, 8, this);
     ButtonZarn = TlacitkoZarn(QStringLiteral("&Z"), Vymera, Kvalita->Tlacitka(), Kod, this);
-    Druh = new TAutComboBox(this);
-    Druh->setMinimumWidth(znak * 30);
-    PridejHistorii(Druh, QStringLiteral("Druh"));
-    ButtonDruh = TlacitkoVyberu(QStringLiteral("..."), this);
+    Druh = PoleDruhu(ButtonDruh);
     CisloLV = new QLineEdit(this);
     CisloLV->setMaxLength(6);
     CisloKU = new QLineEdit(this);
@@ -78,19 +73,7 @@ TedPuvParc::TedPuvParc(QWidget* parent) : TDialogRadkuPro(parent)
     vlevo->addWidget(TypOprTXT);
     vlevo->addStretch(1);
 
-    auto* obsah = new QHBoxLayout;
-    obsah->addLayout(vlevo, 1);
-    obsah->addSpacing(znak * 2);
-    obsah->addLayout(vpravo);
-
-    auto* rozvrzeni = new QVBoxLayout(this);
-    rozvrzeni->addLayout(obsah);
-    rozvrzeni->addWidget(VytvorTlacitka());
-    rozvrzeni->setSizeConstraint(QLayout::SetFixedSize);
-
-    connect(ButtonDruh, &QPushButton::clicked, this, [this] {
-        if (Druhy) Druhy->VyberDruh(Druh, false);
-    });
+    RozvrhniSloupce({vlevo, vpravo});
     edPuvParc = this;
 }
 

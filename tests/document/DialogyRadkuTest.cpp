@@ -24,6 +24,7 @@
 #include "app/AutCBox.h"
 
 #include "DokumentFixture.h"
+#include "OdpovediVoleb.h"
 #include "TestSupport.h"
 
 #include <QAbstractButton>
@@ -367,40 +368,18 @@ TEST_F(DialogyRadkuTest, ZAndShiftF3TakeTheSiblingProgramsArea)
 
 TEST_F(DialogyRadkuTest, TheButtonsBesideTheFieldsFillThem)
 {
-    TDruhy druhy;
-    TTypStavby typy;
-    TOprTXT oprTxt;
-    TStromVolby::NastavSpusteni([](TStromVolby& o) {
-        QTreeWidgetItem* uzel = o.TreeView1->topLevelItem(0)->child(1);
-        o.TreeView1->setCurrentItem(uzel);
-        o.accept();
-        return o.result();
-    });
-    TOprTXT::NastavSpusteni([](TOprTXT& o) {
-        o.VyberText(2);
-        return static_cast<int>(QDialog::Accepted);
-    });
-    QList<QLineEdit*> volbyKU;
-    NastavVolbuKU({{},
-                   [&](TAutComboBox*, TAutComboBox*, TAutComboBox*, TAutComboBox*, TAutComboBox*,
-                       QLineEdit* AcKU, bool Automaticky) {
-                       EXPECT_FALSE(Automaticky);
-                       volbyKU.append(AcKU);
-                       AcKU->setText(QStringLiteral("700002"));
-                       return true;
-                   }});
-
+    TOdpovediVoleb volby;
     edPuv.ButtonDruh->click();
     EXPECT_EQ(edPuv.Druh->currentText(), QStringLiteral("2/školka"));
     edNov.ButtonTypStav->click();
     EXPECT_EQ(edNov.TypStav->currentText(), QStringLiteral("č.p./byt.dům"));
     edPoz.TypOprTXT->SetItemIndex(0);
     edPoz.ButtonOprTXT->click();
-    EXPECT_EQ(edPoz.MujOprTxt->text(), oprTxt.VratTextAuto(3));
+    EXPECT_EQ(edPoz.MujOprTxt->text(), volby.OpravneTexty.VratTextAuto(3));
     EXPECT_EQ(edPoz.TypOprTXT->ItemIndex(), 1);
     for (QPushButton* b : {edPuv.ButtonKU, edNov.ButtonKU, edPoz.ButtonKU})
         b->click();
-    EXPECT_EQ(volbyKU, QList<QLineEdit*>({edPuv.CisloKU, edNov.CisloKU, edPoz.CisloKU}));
+    EXPECT_EQ(volby.VolbyKU, QList<QLineEdit*>({edPuv.CisloKU, edNov.CisloKU, edPoz.CisloKU}));
     EXPECT_EQ(edPoz.CisloKU->text(), QStringLiteral("700002"));
 
     // Without the chooser the button does nothing.
@@ -408,8 +387,6 @@ TEST_F(DialogyRadkuTest, TheButtonsBesideTheFieldsFillThem)
     edPuv.CisloKU->setText(QStringLiteral("1"));
     edPuv.ButtonKU->click();
     EXPECT_EQ(edPuv.CisloKU->text(), QStringLiteral("1"));
-    TStromVolby::NastavSpusteni({});
-    TOprTXT::NastavSpusteni({});
 }
 
 // ---------------------------------------------------------------- new parcel and set

@@ -3,11 +3,14 @@
 #include "document/ui/fDruhy.h"
 #include "document/ui/fTypStavby.h"
 #include "document/ui/fedDilParc.h"
+#include "document/ui/fedDilParcVyber.h"
 #include "document/ui/fedDilPozParc.h"
 #include "document/ui/fedNabyvatel.h"
 #include "document/ui/fedNovParc.h"
+#include "document/ui/fedNovParcVyber.h"
 #include "document/ui/fedPozParc.h"
 #include "document/ui/fedPuvParc.h"
+#include "document/ui/fedPuvParcVyber.h"
 #include "platform/Clipboard.h"
 
 #include <gtest/gtest.h>
@@ -214,6 +217,9 @@ TEST(RozvrzeniDialoguRadku, EveryDialogLaysItsControlsOutCleanly)
     okna.push_back(std::make_unique<TedNabyvatel>());
     okna.push_back(std::make_unique<TDruhy>());
     okna.push_back(std::make_unique<TTypStavby>());
+    okna.push_back(std::make_unique<TedPuvParcVyber>());
+    okna.push_back(std::make_unique<TedNovParcVyber>());
+    okna.push_back(std::make_unique<TedDilParcVyber>());
     for (const auto& okno : okna) {
         SCOPED_TRACE(qPrintable(okno->objectName()));
         KontrolaRozvrzeni(*okno);
