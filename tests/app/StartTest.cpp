@@ -5,6 +5,7 @@
 #include "app/PrikazovaRadka.h"
 #include "app/SlozkaDialogu.h"
 #include "app/fKvz.h"
+#include "document/HromadnaEditace.h"
 #include "document/Sdilene.h"
 #include "document/Soubor.h"
 #include "document/StahniSoubor.h"
@@ -133,18 +134,20 @@ TEST(Formulare, TheProgramCreatesItsMainWindowAndFreesItLast)
     {
         TFormulareAplikace formulare;
         formulare.Vytvor(PoradiFormularu());
-        EXPECT_EQ(formulare.Vytvorene(), QStringList({"TMainForm",    "TNastavPRG",    "TFormNastaveniObecne",
-                                                      "TInfOkno",     "TOdchyl",       "TParVysl",
-                                                      "TFormKN_CUZK", "TDataModule1",  "TDM3",
-                                                      "TVysledky",    "TVstData",      "TedPuvParc",
-                                                      "TedNovParc",   "TedSouParc",    "TedDilParc",
-                                                      "TedPozParc",   "TedDilPozParc", "TedNabyvatel",
-                                                      "TNahled",      "TPametTextu",   "TfParam",
-                                                      "THlaseni",     "TZadPar",       "TOprTXT",
-                                                      "TTypStavby",   "TDruhy",        "TdmCiselnik",
-                                                      "TExpDXF",      "TVytRazPar",    "TAboutBox",
-                                                      "TSezOver",     "TFormISKN3",    "TNastavZobrazeni",
-                                                      "TVyberKu"}));
+        EXPECT_EQ(formulare.Vytvorene(),
+                  QStringList({"TMainForm",       "TNastavPRG",      "TFormNastaveniObecne",
+                               "TInfOkno",        "TOdchyl",         "TParVysl",
+                               "TFormKN_CUZK",    "TDataModule1",    "TDM3",
+                               "TVysledky",       "TVstData",        "TedPuvParc",
+                               "TedNovParc",      "TedSouParc",      "TedDilParc",
+                               "TedPozParc",      "TedDilPozParc",   "TedNabyvatel",
+                               "TNahled",         "TPametTextu",     "TfParam",
+                               "THlaseni",        "TZadPar",         "TOprTXT",
+                               "TTypStavby",      "TDruhy",          "TdmCiselnik",
+                               "TedNovParcVyber", "TedPuvParcVyber", "TedDilParcVyber",
+                               "TExpDXF",         "TVytRazPar",      "TAboutBox",
+                               "TSezOver",        "TFormISKN3",      "TNastavZobrazeni",
+                               "TVyberKu"}));
         ASSERT_NE(MainForm, nullptr);
         EXPECT_NE(GlobSoubor, nullptr);
         // The busy box is the program's own window, which the logic reaches through its interface.
@@ -175,7 +178,14 @@ TEST(Formulare, TheProgramCreatesItsMainWindowAndFreesItLast)
         EXPECT_TRUE(MainForm->ActionListKVZ.SeznamKU->isEnabled());
         // The verifiers' list that the input window picks from.
         ASSERT_NE(SezOver, nullptr);
+        // The tables' bulk edit shows the program's bulk dialogs.
+        EXPECT_TRUE(DialogyHromadneEditace().PuvParc);
+        EXPECT_TRUE(DialogyHromadneEditace().NovParc);
+        EXPECT_TRUE(DialogyHromadneEditace().DilParc);
     }
+    EXPECT_FALSE(DialogyHromadneEditace().PuvParc);
+    EXPECT_FALSE(DialogyHromadneEditace().NovParc);
+    EXPECT_FALSE(DialogyHromadneEditace().DilParc);
     EXPECT_EQ(SezOver, nullptr);
     EXPECT_EQ(DM3, nullptr);
     EXPECT_EQ(FormISKN3, nullptr);
