@@ -36,6 +36,7 @@ class TOdlozenaAkce;
 class TOknoVstData;
 class TPuvParc;
 class TPanelyVstData;
+struct TDotazNaSoubor;
 struct TPoziceOkna;
 struct TRamecZakazky;
 struct TVelikostiPanelu;
@@ -274,6 +275,8 @@ private:
     void PripojPretahovani();
     // The text and CSV exports.
     void PripojExporty();
+    // The open dialog of the job-file commands; the imports use its list of filters.
+    static TDotazNaSoubor DotazOtevreni();
     void AutomatickeUlozeni();
     void PoOtevreni(bool Nacteno);
     bool ZalohujPredZapisem(const QString& Cesta, QString& Chyba);

@@ -284,6 +284,15 @@ bool TAbstractCol::VyresShoduKlice(const TAbstractRadka& Nova, const TAbstractRa
 
 void TAbstractCol::EditujRadky(const QList<TAbstractRadka*>&) {}
 
+bool TAbstractCol::ImportZarn(TZarnRec& ZarnRec)
+{
+    std::unique_ptr<TAbstractRadka> radek(NovyRadek());
+    if (!radek->ImportZarn(ZarnRec)) return false;
+    if (!PridejDisp(radek.release())) return false;
+    Modifikace();
+    return true;
+}
+
 void TAbstractCol::Modifikace()
 {
     // The filtered view is rebuilt in the new order, so only the list itself is sorted.

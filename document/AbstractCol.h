@@ -69,6 +69,9 @@ public:
     virtual bool Cti(TDisk& D, const QString& Idf);
     virtual void EditujRadek(TAbstractRadka* PuvRadka, const TAbstractRadka* KopirRadka, int AktPolozka);
     virtual void EditujRadky(const QList<TAbstractRadka*>& edRadky);
+    // A record of the sibling program's old fixed-record file read by a new row of the table;
+    // the row is added (and the change announced) unless it refuses the record. True when added.
+    bool ImportZarn(TZarnRec& ZarnRec);
     virtual void Modifikace();
     virtual QString PrevodNaString(const TAbstractRadka* Radek) const;
     virtual void PrekresliBrowse() const;

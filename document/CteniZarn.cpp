@@ -43,10 +43,9 @@ int CtiZnacku(TBinarniCteni& Cteni, const char* Predpona, QByteArray& Znacka)
     return VerzeZnacky(Znacka, Predpona);
 }
 
-TCteniZarn NactiSouborZarn(const QString& Jmeno, QByteArray& Data)
+TCteniZarn NactiSouborZarn(const QString& Jmeno, QByteArray& Data, qint64 MaxVelikost)
 {
-    if (const QString chyba = platform::readRegularFile(Jmeno, MaxVelikostSouboruZarn, Data);
-        !chyba.isEmpty())
+    if (const QString chyba = platform::readRegularFile(Jmeno, MaxVelikost, Data); !chyba.isEmpty())
         return Vysledek(TCteniZarn::TStav::NelzeOtevrit,
                         QStringLiteral("Soubor %1 nelze otevřít: %2").arg(Nazev(Jmeno), chyba));
     return {};

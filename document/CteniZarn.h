@@ -35,8 +35,10 @@ int VerzeZnacky(const QByteArray& Znacka, const char* Predpona);
 // Reads a tag into Znacka and gives its version (-1 when it is not such a tag).
 int CtiZnacku(TBinarniCteni& Cteni, const char* Predpona, QByteArray& Znacka);
 
-// The whole file into Data; Stav NelzeOtevrit and its message when it cannot be read.
-TCteniZarn NactiSouborZarn(const QString& Jmeno, QByteArray& Data);
+// The whole file into Data; Stav NelzeOtevrit and its message when it cannot be read (a file
+// larger than MaxVelikost included).
+TCteniZarn NactiSouborZarn(const QString& Jmeno, QByteArray& Data,
+                           qint64 MaxVelikost = MaxVelikostSouboruZarn);
 TCteniZarn NeniSouborZarn(const QString& Jmeno, const QString& Druh);
 // Popis says what is wrong.
 TCteniZarn PoskozenySouborZarn(const QString& Jmeno, const QString& Popis);

@@ -62,6 +62,8 @@ public:
     // JeCela: the only part of its existing parcel; DKM: the digital-map mode.
     bool Prumeruj(bool JeCela, bool DKM);
     void AktivaceFiltru() override;
+    // A record of the sibling program's old fixed-record file; false when it makes no row.
+    bool ImportZarn(TZarnRec& ZarnRec) override;
     double VratVymProZaok() const override;
     QString VratDil(std::uint16_t Stavebni) const override;
 

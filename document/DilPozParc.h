@@ -71,6 +71,8 @@ public:
     // which is not switched to correction.
     bool Prumeruj(bool JeCela);
     void AktivaceFiltru() override {}
+    // A record of the sibling program's old fixed-record file; false when it makes no row.
+    bool ImportZarn(TZarnRec& ZarnRec) override;
     QString VratDil(std::uint16_t Stavebni) const override;
 
     // Links the part by numbers; creates a missing ZE parcel, never a cadastral row.

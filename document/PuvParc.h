@@ -56,6 +56,8 @@ public:
     void PridejDilBPEJ(const QString& Cislo, const QString& Vymera);
     void AktivaceFiltru() override;
     void SpoctiDily(std::int32_t& Soucet) const override;
+    // A record of the sibling program's old fixed-record file; false when it makes no row.
+    bool ImportZarn(TZarnRec& ZarnRec) override;
 
     // Resets the computation fields and checks the method against the quality code.
     void PredVypoctem();

@@ -3,6 +3,7 @@
 
 #include "document/PoznamkyUHDP.h"
 #include "document/Tabulky.h"
+#include "document/VysledekSouboru.h"
 #include "document/Zaokrouhleni.h"
 #include "results/Vystup.h"
 
@@ -71,6 +72,11 @@ public:
     // The BPEJ statement.
     void SestavBPEJ(TNovParc* BPEJNovParc);
     void SestavBPEJPoz(TPozParc* BPEJPozParc);
+
+    // Adds the content of the sibling program's old fixed-record file (".zds") to the tables.
+    // The whole file is read and checked first: a file that cannot be read or holds a damaged
+    // record changes nothing, and the message names the file (and the record).
+    TVysledekSouboru ImportZarn(const QString& AFileName);
 
     TColPuvParc* const ColPuvParc = m_puvParc.get();
     TColNovParc* const ColNovParc = m_novParc.get();
