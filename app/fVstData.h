@@ -36,12 +36,14 @@ class TOdlozenaAkce;
 class TOknoVstData;
 class TPuvParc;
 class TPanelyVstData;
+struct TDotazNaSoubor;
 struct TPoziceOkna;
 struct TRamecZakazky;
 struct TVelikostiPanelu;
 struct TVysledekZakazky;
 
 namespace platform {
+class PeerServer;
 class SettingsStore;
 }
 
@@ -301,6 +303,23 @@ private:
     std::unique_ptr<TPoziceOkna> m_Pozice;
     bool m_Zobrazeno = false;
     bool m_Rozlozeno = false; // the parcel page had its first layout
+
+    // ---- The imports and their server.
+    // The window's open dialog, the filter shown first counted from 1 (1 jobs, 2 ".zds", 3 ".zgp").
+    static TDotazNaSoubor DotazOtevrit(int IndexFiltru);
+    // The document's folder, where the import dialogs start.
+    QString SlozkaDokumentu() const;
+    // A minimised main window comes back; this window shows the page.
+    void UkazProImport(int Strana);
+    // A macro of the import server waits in the queue until the window is free for it.
+    void PrijmiMakro(const QByteArray& Makro);
+    void ZpracujMakra();
+    bool MakroMusiCekat() const;
+    void ProvedMakro(const QString& Radek);
+    platform::PeerServer* m_ServerImportu = nullptr;
+    QList<QByteArray> m_CekajiciMakra;
+    QTimer* m_CasovacMaker = nullptr;
+    int m_BeziImport = 0; // an import is running (it may wait on a question)
 };
 
 // The input-data window while it exists.
