@@ -43,6 +43,7 @@ struct TVelikostiPanelu;
 struct TVysledekZakazky;
 
 namespace platform {
+class PeerServer;
 class SettingsStore;
 }
 
@@ -275,8 +276,6 @@ private:
     void PripojPretahovani();
     // The text and CSV exports.
     void PripojExporty();
-    // The open dialog of the job-file commands; the imports use its list of filters.
-    static TDotazNaSoubor DotazOtevreni();
     void AutomatickeUlozeni();
     void PoOtevreni(bool Nacteno);
     bool ZalohujPredZapisem(const QString& Cesta, QString& Chyba);
@@ -304,6 +303,23 @@ private:
     std::unique_ptr<TPoziceOkna> m_Pozice;
     bool m_Zobrazeno = false;
     bool m_Rozlozeno = false; // the parcel page had its first layout
+
+    // ---- The imports and their server.
+    // The window's open dialog, the filter shown first counted from 1 (1 jobs, 2 ".zds", 3 ".zgp").
+    static TDotazNaSoubor DotazOtevrit(int IndexFiltru);
+    // The document's folder, where the import dialogs start.
+    QString SlozkaDokumentu() const;
+    // A minimised main window comes back; this window shows the page.
+    void UkazProImport(int Strana);
+    // A macro of the import server waits in the queue until the window is free for it.
+    void PrijmiMakro(const QByteArray& Makro);
+    void ZpracujMakra();
+    bool MakroMusiCekat() const;
+    void ProvedMakro(const QString& Radek);
+    platform::PeerServer* m_ServerImportu = nullptr;
+    QList<QByteArray> m_CekajiciMakra;
+    QTimer* m_CasovacMaker = nullptr;
+    int m_BeziImport = 0; // an import is running (it may wait on a question)
 };
 
 // The input-data window while it exists.

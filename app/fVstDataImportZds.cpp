@@ -19,9 +19,8 @@ void TVstData::PripojImportZds()
 void TVstData::ImportZds()
 {
     if (!GlobSoubor) return;
-    TDotazNaSoubor dotaz = DotazOtevreni();
-    dotaz.IndexFiltru = 2; // "*.zds"
-    if (!GlobSoubor->Dir.isEmpty()) dotaz.Slozka = GlobSoubor->Dir;
+    TDotazNaSoubor dotaz = DotazOtevrit(2);
+    dotaz.Slozka = SlozkaDokumentu();
     const QString soubor = VolbaSouboru().Vyber(this, dotaz);
     if (soubor.isEmpty()) return;
     // The autosave waits while the import may ask whether a row is to be replaced.

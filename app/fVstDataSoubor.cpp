@@ -99,14 +99,14 @@ void SpustPrevodnik(const QString& Soubor)
 
 } // namespace
 
-TDotazNaSoubor TVstData::DotazOtevreni()
+TDotazNaSoubor TVstData::DotazOtevrit(int IndexFiltru)
 {
     TDotazNaSoubor d;
     d.Druh = TDotazNaSoubor::TDruh::Otevrit;
     d.Titulek = QStringLiteral("Otevření souboru s daty");
     d.Filtry = {QStringLiteral("Soubory s daty (*.kvz)"), QStringLiteral("Soubory Zarn DOS (*.zds)"),
                 QStringLiteral("Soubory Zarn ISKN (*.zgp)")};
-    d.IndexFiltru = 1;
+    d.IndexFiltru = IndexFiltru;
     d.Slozka = PocatecniSlozkaDialogu();
     return d;
 }
@@ -203,7 +203,7 @@ void TVstData::Otevri(const QString& FileName)
     const TBehPrikazu beh(m_BeziPrikaz);
     QString soubor = FileName;
     if (soubor.isEmpty()) {
-        soubor = VolbaSouboru().Vyber(this, DotazOtevreni());
+        soubor = VolbaSouboru().Vyber(this, DotazOtevrit(1));
         if (soubor.isEmpty()) return;
         NastavPocatecniSlozkuDialogu(QFileInfo(soubor).absolutePath());
     } else if (!QFileInfo::exists(soubor)) {

@@ -1,5 +1,6 @@
 #include "document/HlaseniVypoctu.h"
 
+#include "document/Sdilene.h"
 #include "platform/MessageBox.h"
 
 namespace {
@@ -24,6 +25,12 @@ bool Ano(const QString& titulek, const QString& text, platform::MessageIcon ikon
 void ZobrazChybu(const QString& Text)
 {
     platform::ask({QStringLiteral("Chyba"), Text, platform::MessageIcon::Error, platform::MessageButton::Ok});
+}
+
+void ZobrazZpravu(const QString& Text)
+{
+    platform::ask(
+        {QLatin1String(NazevProduktu), Text, platform::MessageIcon::None, platform::MessageButton::Ok});
 }
 
 bool DotazOdchylkaSkupiny(const QString& Parcela, int DeltaP, int UMP)

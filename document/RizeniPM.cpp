@@ -122,3 +122,10 @@ QString TRizeniPM::VratCisloGP() const
     if (RezervovaneZPMZObjectList.size() != 1) return {};
     return QString::number(RezervovaneZPMZObjectList.front().CisloZPMZ) + QLatin1Char('-') + CisloZakazky;
 }
+
+QString TRizeniPM::VratCisloPM() const
+{
+    // Without the mark the text is taken from its third character, as the request always did.
+    const qsizetype PM = CisloRizeni.indexOf(QLatin1String("PM-"));
+    return CisloRizeni.mid(PM < 0 ? 2 : PM + 3, 20).trimmed();
+}

@@ -67,6 +67,8 @@ public:
     // The plan number: the one reserved ZPMZ number, "-" and the job number; empty unless
     // exactly one ZPMZ number is reserved.
     QString VratCisloGP() const;
+    // The proceeding's number in the request: the trimmed 20 characters after the first "PM-".
+    QString VratCisloPM() const;
 
     QString PopisZakazky;
     QString ID;

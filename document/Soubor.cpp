@@ -66,6 +66,11 @@ void TSoubor::Cisti()
     Dir.clear();
     Bremeno = 0;
     DataZmenena = false;
+    VymazUdaje();
+}
+
+void TSoubor::VymazUdaje()
+{
     VymazTabulky();
     for (TAbstractCol* t : Tabulky())
         t->NastavFiltr(nullptr);

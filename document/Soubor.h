@@ -37,6 +37,8 @@ public:
 
     // Empties the document for a new job; the placeholders stay.
     void Cisti();
+    // Empties the seven tables and clears their filters; the job keeps its name.
+    void VymazUdaje();
     // Sorts the seven tables, each by its own key.
     void Serad();
     // Toggles the part filter and re-applies each parts table's filter row.

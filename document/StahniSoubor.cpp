@@ -1,5 +1,6 @@
 #include "document/StahniSoubor.h"
 
+#include "document/HlaseniVypoctu.h"
 #include "document/Sdilene.h"
 #include "platform/AtomicFile.h"
 #include "platform/MessageBox.h"
@@ -7,12 +8,6 @@
 namespace {
 
 TZdrojPripojeni* g_Zdroj = nullptr;
-
-void ZobrazZpravu(const QString& Text)
-{
-    platform::ask(
-        {QLatin1String(NazevProduktu), Text, platform::MessageIcon::None, platform::MessageButton::Ok});
-}
 
 } // namespace
 

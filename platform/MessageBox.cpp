@@ -6,6 +6,16 @@ namespace platform {
 namespace {
 
 MessageResponder* g_responder = nullptr;
+int g_asking = 0; // questions on screen, a nested one counts too
+
+class Asking
+{
+public:
+    Asking() { ++g_asking; }
+    ~Asking() { --g_asking; }
+    Asking(const Asking&) = delete;
+    Asking& operator=(const Asking&) = delete;
+};
 
 } // namespace
 
@@ -22,9 +32,15 @@ MessageButton cautiousAnswer(const Message& message)
 
 MessageButton ask(const Message& message)
 {
+    const Asking asking;
     if (g_responder) return g_responder->answer(message);
     std::fprintf(stderr, "[%s] %s\n", qUtf8Printable(message.caption), qUtf8Printable(message.text));
     return cautiousAnswer(message);
+}
+
+bool isAsking()
+{
+    return g_asking > 0;
 }
 
 void setMessageResponder(MessageResponder* responder)

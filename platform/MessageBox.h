@@ -50,6 +50,8 @@ public:
 
 // Shows the message through the installed responder and returns the button chosen.
 MessageButton ask(const Message& message);
+// True while a message waits for its answer (work that must not run under it waits too).
+bool isAsking();
 
 // Installs a responder (not owned); nullptr restores the fallback, which prints
 // the message to stderr and answers with the default (or the most cautious) button.

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QPointer>
 #include <QThread>
 #include <QtEndian>
 
@@ -170,7 +171,11 @@ void PeerServer::readFrames(QLocalSocket* socket)
             return;
         }
         m_received.append(macro);
+        // Whoever takes the macro may run an event loop in which the peer hangs up and the
+        // socket is freed.
+        const QPointer<QLocalSocket> zije(socket);
         emit macroReceived(macro);
+        if (!zije) return;
     }
 }
 

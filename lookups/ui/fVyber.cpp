@@ -351,6 +351,8 @@ bool TVyberKu::ProvedVyberCislem(TAutComboBox* AKraj, TAutComboBox* AOkres, TAut
                                  TAutComboBox* AKU, TAutComboBox* AKaturad, QLineEdit* AcKU, bool Automaticky)
 {
     const bool nalezeno = AcKU && NajdiCisloKU(AcKU->text());
+    // Without the dialog nobody could correct another area written in place of an unknown code.
+    if (!nalezeno && Automaticky) return false;
     return Vyber(nalezeno, AKraj, AOkres, AObec, AKU, AKaturad, AcKU, Automaticky);
 }
 

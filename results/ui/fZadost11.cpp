@@ -662,9 +662,7 @@ void TZadost11::ImportZPX()
     if (Cteni.Stav != TCteniZarn::TStav::Nacteno && Cteni.Stav != TCteniZarn::TStav::NovejsiVyberParcel)
         return;
 
-    const QString& CisloRizeni = Rizeni.CisloRizeni;
-    const qsizetype PM = CisloRizeni.indexOf(QLatin1String("PM-"));
-    CisloPM->setText(CisloRizeni.mid(PM < 0 ? 2 : PM + 3, 20).trimmed());
+    CisloPM->setText(Rizeni.VratCisloPM());
     if (!Rizeni.RezervovaneZPMZObjectList.empty()) {
         for (TAutComboBox* c : {KatKraj, Obec, KatUz, KatUrad})
             c->setEditText(QString());

@@ -203,6 +203,19 @@ TEST_F(VyberKu, ByCodeTheAreaOfTheCodeWinsOverTheNamesTheFormStillHolds)
     EXPECT_EQ(kod.text(), QStringLiteral("611026"));
 }
 
+TEST_F(VyberKu, AnUnknownCodeWithoutTheDialogWritesNothing)
+{
+    vyber->NajdiKU(QStringLiteral("Beroun"), {}, QStringLiteral("Beroun"));
+    std::optional<TAutComboBox> okres, obec, ku;
+    QLineEdit kod;
+    kod.setText(QStringLiteral("999999"));
+    EXPECT_FALSE(ProvedVyberKUCislem(nullptr, Combo(okres, ""), Combo(obec, ""), Combo(ku, ""), nullptr, &kod, true));
+    EXPECT_EQ(zobrazeni, 0);
+    EXPECT_EQ(kod.text(), QStringLiteral("999999"));
+    for (const auto* c : {&okres, &obec, &ku})
+        EXPECT_TRUE((*c)->currentText().isEmpty());
+}
+
 TEST_F(VyberKu, AnUnknownNameOrCodeOpensTheDialogWhereItStood)
 {
     vyber->NajdiKU(QStringLiteral("Beroun"), {}, QStringLiteral("Beroun"));

@@ -63,6 +63,30 @@ TEST(Peer, KnownMacrosArriveInOrderAndUnknownOnesCloseTheLink)
     EXPECT_EQ(Server.received().size(), 2);
 }
 
+TEST(Peer, PeerThatHangsUpWhileItsMacroIsHandledLeavesTheServerWorking)
+{
+    PeerServer Server(Sluzba, Tema, {QStringLiteral("ACTIVATE")});
+    ASSERT_TRUE(Server.listen()) << Server.errorString().toStdString();
+    auto Link = std::make_unique<PeerLink>();
+    // The handler waits in an event loop (as a question would) while the peer goes away.
+    int Prijato = 0;
+    QObject::connect(&Server, &PeerServer::macroReceived, [&Link, &Prijato] {
+        if (++Prijato > 1) return;
+        Link.reset();
+        const QDeadlineTimer Konec(300);
+        while (!Konec.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    });
+    ASSERT_TRUE(Link->connect(Sluzba, Tema));
+    ASSERT_TRUE(Link->execute("ACTIVATE"));
+    ASSERT_TRUE(CekejNa(Server, 1));
+
+    PeerLink Dalsi;
+    ASSERT_TRUE(Dalsi.connect(Sluzba, Tema));
+    EXPECT_TRUE(Dalsi.execute("ACTIVATE"));
+    EXPECT_TRUE(CekejNa(Server, 2));
+}
+
 TEST(Peer, WithoutServerOnlyAnAbsoluteExistingProgramIsStarted)
 {
     QTemporaryDir Slozka;
