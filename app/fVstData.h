@@ -36,6 +36,7 @@ class TOdlozenaAkce;
 class TOknoVstData;
 class TPuvParc;
 class TPanelyVstData;
+struct TDotazNaSoubor;
 struct TPoziceOkna;
 struct TRamecZakazky;
 struct TVelikostiPanelu;
@@ -274,6 +275,10 @@ private:
     void PripojPretahovani();
     // The text and CSV exports.
     void PripojExporty();
+    // The exports' commands, and the save dialog of the job file that they share.
+    void ExportTXTExecute();
+    void ExportCSVExecute();
+    static TDotazNaSoubor DotazUlozit();
     void AutomatickeUlozeni();
     void PoOtevreni(bool Nacteno);
     bool ZalohujPredZapisem(const QString& Cesta, QString& Chyba);

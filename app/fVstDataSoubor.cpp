@@ -58,18 +58,6 @@ TDotazNaSoubor DotazOtevrit()
     return d;
 }
 
-TDotazNaSoubor DotazUlozit()
-{
-    TDotazNaSoubor d;
-    d.Druh = TDotazNaSoubor::TDruh::Ulozit;
-    d.Titulek = QStringLiteral("Uložit jako");
-    d.Filtry = {QStringLiteral("Soubory s daty (*.kvz)"), QStringLiteral("Textové soubory (*.txt)"),
-                QStringLiteral("Soubory CSV (*.csv)")};
-    d.IndexFiltru = 1;
-    d.VychoziPripona = QStringLiteral("kvz");
-    return d;
-}
-
 // The name with its last extension replaced.
 QString ZmenPriponu(const QString& Soubor, const QString& Pripona)
 {
@@ -110,6 +98,18 @@ void SpustPrevodnik(const QString& Soubor)
 }
 
 } // namespace
+
+TDotazNaSoubor TVstData::DotazUlozit()
+{
+    TDotazNaSoubor d;
+    d.Druh = TDotazNaSoubor::TDruh::Ulozit;
+    d.Titulek = QStringLiteral("Uložit jako");
+    d.Filtry = {QStringLiteral("Soubory s daty (*.kvz)"), QStringLiteral("Textové soubory (*.txt)"),
+                QStringLiteral("Soubory CSV (*.csv)")};
+    d.IndexFiltru = 1;
+    d.VychoziPripona = QStringLiteral("kvz");
+    return d;
+}
 
 // ---------------------------------------------------------------- wiring
 

@@ -139,7 +139,7 @@ TEST(Formulare, TheProgramCreatesItsMainWindowAndFreesItLast)
                                                       "TVysledky",    "TVstData",      "TedPuvParc",
                                                       "TedNovParc",   "TedSouParc",    "TedDilParc",
                                                       "TedPozParc",   "TedDilPozParc", "TedNabyvatel",
-                                                      "TNahled",      "TPametTextu",   "TfParam",
+                                                      "TNahled",      "TExportdlg",    "TPametTextu",   "TfParam",
                                                       "THlaseni",     "TZadPar",       "TOprTXT",
                                                       "TTypStavby",   "TDruhy",        "TdmCiselnik",
                                                       "TExpDXF",      "TVytRazPar",    "TAboutBox",
