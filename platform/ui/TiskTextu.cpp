@@ -61,7 +61,8 @@ bool printPlainText(QPrinter& printer, const QStringList& lines, const QString& 
         if (onPage == 0 && i > 0) printer.newPage();
         painter.drawText(QPointF(area.left(), area.top() + onPage * lineHeight + metrics.ascent()), printed[i]);
     }
-    return painter.end();
+    // A print engine that could not write (its file, its device) tells it by its state only.
+    return painter.end() && printer.printerState() != QPrinter::Error;
 }
 
 } // namespace platform

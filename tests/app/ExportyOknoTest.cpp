@@ -296,3 +296,21 @@ TEST_F(ExportyOkno, ThePrinterGetsTheLinesInAFixedPitchFontOnPagesThatHoldThem)
         EXPECT_EQ(okrajove, 0) << "page " << i + 1;
     }
 }
+
+TEST_F(ExportyOkno, APrinterThatCannotStartIsToldAndNothingElseIsAsked)
+{
+    puv(QStringLiteral("1"), 5);
+    // The printer's output lies in a folder that does not exist.
+    const QString pdf = soubor("chybi/tisk.pdf");
+    const PdfTiskarna tiskarna(pdf);
+    odpovedDialogu({}, true, true);
+    TSkriptovanaVolbaSouboru volba;
+    platform::ScriptedResponder odpovedi({MessageButton::Ok});
+    okno->Akce.ExportTXT->trigger();
+    EXPECT_TRUE(volba.Dotazy().isEmpty());
+    ASSERT_EQ(odpovedi.asked().size(), 1);
+    EXPECT_EQ(odpovedi.asked().front().caption, QStringLiteral("Chyba"));
+    EXPECT_EQ(odpovedi.asked().front().text, QStringLiteral("Na tiskárnu ") + platform::virtualPrinterName() +
+                                                 QStringLiteral(" nelze tisknout!"));
+    EXPECT_FALSE(QFileInfo::exists(pdf));
+}
