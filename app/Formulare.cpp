@@ -2,6 +2,7 @@
 
 #include "app/About.h"
 #include "app/PapiroveFormulare.h"
+#include "app/fExportdlg.h"
 #include "app/akce.h"
 #include "app/fInfOkno.h"
 #include "app/fKvz.h"
@@ -251,7 +252,7 @@ constexpr TPolozkaFormulare g_poradi[] = {
     {"TedDilPozParc", &VytvorDialog<TedDilPozParc>},
     {"TedNabyvatel", &VytvorDialog<TedNabyvatel>},
     {"TNahled", &VytvorNahled},
-    {"TExportdlg", nullptr},
+    {"TExportdlg", &VytvorDialog<TExportdlg>},
     {"TPametTextu", &VytvorPametTextu},
     {"TfParam", &VytvorDialog<TfParam>},
     {"THlaseni", &VytvorHlaseni},

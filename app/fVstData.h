@@ -276,6 +276,10 @@ private:
     void PripojPretahovani();
     // The text and CSV exports.
     void PripojExporty();
+    // The exports' commands, and the save dialog of the job file that they share.
+    void ExportTXTExecute();
+    void ExportCSVExecute();
+    static TDotazNaSoubor DotazUlozit();
     void AutomatickeUlozeni();
     void PoOtevreni(bool Nacteno);
     bool ZalohujPredZapisem(const QString& Cesta, QString& Chyba);

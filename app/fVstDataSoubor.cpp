@@ -46,18 +46,6 @@ private:
     int& m_Pocet;
 };
 
-TDotazNaSoubor DotazUlozit()
-{
-    TDotazNaSoubor d;
-    d.Druh = TDotazNaSoubor::TDruh::Ulozit;
-    d.Titulek = QStringLiteral("Uložit jako");
-    d.Filtry = {QStringLiteral("Soubory s daty (*.kvz)"), QStringLiteral("Textové soubory (*.txt)"),
-                QStringLiteral("Soubory CSV (*.csv)")};
-    d.IndexFiltru = 1;
-    d.VychoziPripona = QStringLiteral("kvz");
-    return d;
-}
-
 // The name with its last extension replaced.
 QString ZmenPriponu(const QString& Soubor, const QString& Pripona)
 {
@@ -108,6 +96,18 @@ TDotazNaSoubor TVstData::DotazOtevrit(int IndexFiltru)
                 QStringLiteral("Soubory Zarn ISKN (*.zgp)")};
     d.IndexFiltru = IndexFiltru;
     d.Slozka = PocatecniSlozkaDialogu();
+    return d;
+}
+
+TDotazNaSoubor TVstData::DotazUlozit()
+{
+    TDotazNaSoubor d;
+    d.Druh = TDotazNaSoubor::TDruh::Ulozit;
+    d.Titulek = QStringLiteral("Uložit jako");
+    d.Filtry = {QStringLiteral("Soubory s daty (*.kvz)"), QStringLiteral("Textové soubory (*.txt)"),
+                QStringLiteral("Soubory CSV (*.csv)")};
+    d.IndexFiltru = 1;
+    d.VychoziPripona = QStringLiteral("kvz");
     return d;
 }
 

@@ -26,6 +26,10 @@ struct TPopisPolozky
     std::array<QColor, MaxPolozek> Barva;
 };
 
+namespace platform {
+class AnsiLineWriter;
+}
+
 class TAbstractCol : public QObject
 {
     Q_OBJECT
@@ -87,6 +91,10 @@ public:
     void NastavFiltr(TAbstractRadka* FiltrParc);
     QString VratHlavicku() const;
     void Serad();
+
+    // Text export: the heading line, then each row's columns in table order; both lines drop
+    // their first character (the comma before the first column).
+    void ExportTxt(platform::AnsiLineWriter& F) const;
 
     // Every live table forgets the row (called by the row's destructor).
     static void ZapomenRadek(const TAbstractRadka* r);

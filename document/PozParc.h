@@ -4,6 +4,10 @@
 #include "document/AbstractRadka.h"
 #include "document/KratkyText.h"
 
+namespace platform {
+class AnsiLineWriter;
+}
+
 struct RecPozParc
 {
     TKratkyText<9> pc;
@@ -52,4 +56,7 @@ public:
     // The source code of the evidence: "PK", "GP" or "EN".
     QString VratZdroj() const;
     QString VratParcCisDruh() const { return Data.pc.str() + VratZdroj(); }
+
+    // The parcel's line of the list of affected parcels for the cadastre office.
+    void ExportCSV(platform::AnsiLineWriter& F) const;
 };

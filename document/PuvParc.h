@@ -4,6 +4,10 @@
 #include "document/AbstractRadka.h"
 #include "document/KratkyText.h"
 
+namespace platform {
+class AnsiLineWriter;
+}
+
 #include <QStringList>
 
 struct RecPuvParc
@@ -64,4 +68,7 @@ public:
 
     QString VratCisloKU() const;
     QString VratDruhCislovani() const;
+
+    // The parcel's line of the list of affected parcels for the cadastre office.
+    void ExportCSV(platform::AnsiLineWriter& F) const;
 };

@@ -13,8 +13,21 @@
 #include <cstdint>
 #include <memory>
 
+class QIODevice;
 class TDisk;
 class TKVXDokument;
+
+// The tables a text export lists (in its own fixed order, whatever the order here).
+struct TTabulkyExportu
+{
+    bool Puv = true;
+    bool Nab = true;
+    bool DilPoz = true;
+    bool Poz = true;
+    bool Dil = true;
+    bool Soub = true;
+    bool Nov = true;
+};
 
 class TSoubor
 {
@@ -79,6 +92,11 @@ public:
     // The whole file is read and checked first: a file that cannot be read or holds a damaged
     // record changes nothing, and the message names the file (and the record).
     TVysledekSouboru ImportZarn(const QString& AFileName);
+    // The exports into F (open for writing), in the ANSI code page with CR LF: the text listing
+    // of the chosen tables, and the list of affected parcels (existing, then ZE) for the
+    // cadastre office. False when F is not open for writing or a write failed.
+    bool ExportTXT(QIODevice& F, const TTabulkyExportu& Vyber) const;
+    bool ExportCSV(QIODevice& F) const;
 
     TColPuvParc* const ColPuvParc = m_puvParc.get();
     TColNovParc* const ColNovParc = m_novParc.get();

@@ -13,6 +13,10 @@ namespace platform {
 // application object, or the fonts are not installed), which has been reported.
 QString arialMetricFamily();
 
+// The fixed-pitch family of printed plain text (Liberation Mono, from its own files); the
+// system's "Monospace" when its files cannot be loaded.
+QString fixedPitchFamily();
+
 // The font as it is drawn and measured: the family "Arial" becomes the Arial-metric family;
 // any other font stays as it is.
 QFont printFont(const QFont& font);

@@ -1,6 +1,6 @@
 #include "results/EditaceTabulky.h"
 
-#include "platform/AnsiCodePage.h"
+#include "platform/AnsiLineWriter.h"
 
 #include <QIODevice>
 
@@ -185,16 +185,16 @@ bool Hledej(const TTabulkaVysledku& Tabulka, const THledani& Hledani, int& Sloup
 
 bool ExportTXT(const TTabulkaVysledku& Tabulka, QIODevice& F)
 {
+    platform::AnsiLineWriter Vystup(F);
     for (int r = 0; r < Tabulka.RowCount(); ++r) {
         QString Radek;
         for (int c = 0; c < Tabulka.ColCount(); ++c) {
             Radek += Tabulka.Text(c, r);
             Radek += QLatin1Char('\t');
         }
-        Radek += QLatin1String("\r\n");
-        if (F.write(platform::toAnsi(Radek)) < 0) return false;
+        if (!Vystup.writeLine(Radek)) return false;
     }
-    return true;
+    return Vystup.ok();
 }
 
 } // namespace EditaceTabulky

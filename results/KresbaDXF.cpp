@@ -1,6 +1,7 @@
 #include "results/KresbaDXF.h"
 
 #include "document/Sdilene.h"
+#include "results/ExportSouboru.h"
 #include "platform/AnsiCodePage.h"
 #include "platform/RegularFile.h"
 
@@ -19,7 +20,7 @@ constexpr qint64 MaxVelikostHlavicky = 1024 * 1024;
 
 QString nelzeVytvorit(const QString& Jmeno, const QString& Duvod)
 {
-    return QStringLiteral("Soubor ") + Jmeno + QStringLiteral(" nelze vytvořit!\n") + Duvod;
+    return TextNelzeVytvorit(Jmeno) + QLatin1Char('\n') + Duvod;
 }
 
 } // namespace

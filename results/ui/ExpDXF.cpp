@@ -5,6 +5,7 @@
 #include "document/Nastaveni.h"
 #include "document/ui/DeseTextu.h"
 #include "platform/AtomicFile.h"
+#include "results/ExportSouboru.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
@@ -207,7 +208,7 @@ void TExpDXF::accept()
         Lze = Zkouska.open();
     }
     if (!Lze) {
-        ZobrazChybu(QStringLiteral("Soubor ") + Jmeno + QStringLiteral(" nelze vytvořit!"));
+        ZobrazChybu(TextNelzeVytvorit(Jmeno));
         QDialog::done(QDialog::Rejected);
         return;
     }

@@ -6,10 +6,10 @@
 #include "document/HlaseniVypoctu.h"
 #include "document/Nastaveni.h"
 #include "document/ui/NastaveniOkna.h"
-#include "platform/AtomicFile.h"
 #include "platform/MessageBox.h"
 #include "platform/ui/Tiskarna.h"
 #include "results/AkceVysledku.h"
+#include "results/ExportSouboru.h"
 #include "results/KresbaDXF.h"
 #include "results/ui/ExpDXF.h"
 #include "results/ui/GridGrafika.h"
@@ -200,9 +200,7 @@ void TVysledky::ExportTXTExecute()
     const QString jmeno = VolbaSouboru().Vyber(this, dotaz);
     if (jmeno.isEmpty()) return;
     d->PosledniDialog = jmeno;
-    platform::AtomicFile soubor(jmeno);
-    if (!soubor.open() || !AktGrid->ExportTXT(soubor) || !soubor.commit())
-        ZobrazChybu(QStringLiteral("Soubor ") + jmeno + QStringLiteral(" nelze vytvořit!"));
+    ZapisExport(jmeno, [this](QIODevice& F) { return AktGrid->ExportTXT(F); });
 }
 
 void TVysledky::ExportDXFExecute()

@@ -141,13 +141,13 @@ TEST(Formulare, TheProgramCreatesItsMainWindowAndFreesItLast)
                                "TVysledky",       "TVstData",        "TedPuvParc",
                                "TedNovParc",      "TedSouParc",      "TedDilParc",
                                "TedPozParc",      "TedDilPozParc",   "TedNabyvatel",
-                               "TNahled",         "TPametTextu",     "TfParam",
-                               "THlaseni",        "TZadPar",         "TOprTXT",
-                               "TTypStavby",      "TDruhy",          "TdmCiselnik",
-                               "TedNovParcVyber", "TedPuvParcVyber", "TedDilParcVyber",
-                               "TExpDXF",         "TVytRazPar",      "TAboutBox",
-                               "TSezOver",        "TFormISKN3",      "TNastavZobrazeni",
-                               "TVyberKu"}));
+                               "TNahled",         "TExportdlg",      "TPametTextu",
+                               "TfParam",         "THlaseni",        "TZadPar",
+                               "TOprTXT",         "TTypStavby",      "TDruhy",
+                               "TdmCiselnik",     "TedNovParcVyber", "TedPuvParcVyber",
+                               "TedDilParcVyber", "TExpDXF",         "TVytRazPar",
+                               "TAboutBox",       "TSezOver",        "TFormISKN3",
+                               "TNastavZobrazeni", "TVyberKu"}));
         ASSERT_NE(MainForm, nullptr);
         EXPECT_NE(GlobSoubor, nullptr);
         // The busy box is the program's own window, which the logic reaches through its interface.
