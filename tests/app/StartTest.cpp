@@ -141,6 +141,7 @@ TEST(Formulare, TheProgramCreatesItsMainWindowAndFreesItLast)
                                                       "TedPozParc",   "TedDilPozParc", "TedNabyvatel",
                                                       "TNahled",      "TPametTextu",   "TfParam",
                                                       "THlaseni",     "TZadPar",       "TOprTXT",
+                                                      "TPuvNovDotaz",
                                                       "TTypStavby",   "TDruhy",        "TdmCiselnik",
                                                       "TExpDXF",      "TVytRazPar",    "TAboutBox",
                                                       "TSezOver",     "TFormISKN3",    "TNastavZobrazeni",
