@@ -147,14 +147,19 @@ protected:
             prubeh.Prijato = Dorucit(Tazeni.mimeData(), Cil, CilRow, Pustit);
             return prubeh.Prijato ? Qt::CopyAction : Qt::IgnoreAction;
         });
-        const QPoint misto = Row > 0 ? StredRadku(Zdroj, Row) : QPoint(5, Zdroj->viewport()->height() - 3);
-        QTest::mousePress(Zdroj->viewport(), Qt::LeftButton, Klavesy, misto);
-        QTest::mouseMove(Zdroj->viewport(), misto + QPoint(QApplication::startDragDistance() + 5, 2));
-        QTest::mouseRelease(Zdroj->viewport(), Qt::LeftButton, Klavesy,
-                            misto + QPoint(QApplication::startDragDistance() + 5, 2));
+        Mys(Zdroj, Row, Klavesy);
         TBrowseGrid::NastavSpusteniTazeni({});
         QCoreApplication::sendPostedEvents();
         return prubeh;
+    }
+    // Press on the row (0: below the rows), a move beyond the drag distance, release.
+    static void Mys(TBrowseGrid* Zdroj, int Row, Qt::KeyboardModifiers Klavesy = {})
+    {
+        const QPoint misto = Row > 0 ? StredRadku(Zdroj, Row) : QPoint(5, Zdroj->viewport()->height() - 3);
+        const QPoint kam = misto + QPoint(QApplication::startDragDistance() + 5, 2);
+        QTest::mousePress(Zdroj->viewport(), Qt::LeftButton, Klavesy, misto);
+        QTest::mouseMove(Zdroj->viewport(), kam);
+        QTest::mouseRelease(Zdroj->viewport(), Qt::LeftButton, Klavesy, kam);
     }
 
     // The events the desktop sends while a drag goes over the grid and is dropped there.
@@ -434,6 +439,15 @@ TEST_F(PretahovaniTest, WhatIsDroppedFromOutsideTheProgramIsRefusedAndNeverOpene
             QMimeData data;
             p.napln(data);
             EXPECT_FALSE(Dorucit(&data, cil, 1));
+            // Nor while a drag of this window is under way.
+            bool prijato = true;
+            TBrowseGrid::NastavSpusteniTazeni([&](QDrag&) {
+                prijato = Dorucit(&data, cil, 1);
+                return Qt::IgnoreAction;
+            });
+            Mys(okno->GridPuvParc, 1);
+            TBrowseGrid::NastavSpusteniTazeni({});
+            EXPECT_FALSE(prijato);
         }
     }
     EXPECT_EQ(Dily().size(), 1);
