@@ -9,6 +9,7 @@
 #include "app/fNastavPRG.h"
 #include "app/fNastavZobrazeni.h"
 #include "app/fPamtxt.h"
+#include "app/fPuvNovDotaz.h"
 #include "app/fVstData.h"
 #include "document/HromadnaEditace.h"
 #include "document/ui/VolbaKU.h"
@@ -258,7 +259,7 @@ constexpr TPolozkaFormulare g_poradi[] = {
     {"THlaseni", &VytvorHlaseni},
     {"TZadPar", &VytvorDialog<TZadPar>},
     {"TOprTXT", &VytvorOprTXT},
-    {"TPuvNovDotaz", nullptr},
+    {"TPuvNovDotaz", &VytvorDialog<TPuvNovDotaz>},
     {"TPlanimetr", nullptr},
     {"TTypStavby", &VytvorDialog<TTypStavby>},
     {"TDruhy", &VytvorDruhy},

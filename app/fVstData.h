@@ -168,6 +168,11 @@ public:
     // Parts of parcels made by dragging rows, and the copy of the existing state into the new.
     void VytvorDil(const QString& PuvCislo, const QString& NovCislo, bool BPEJSVymerami);
     void KopirujPuvNaNov(TPuvParc& Puv, bool TvoritDily, bool BPEJSVymerami);
+    // The hints on the panels of existing parcels, new parcels and KN parts, shown while a
+    // drag from their grid is under way.
+    QPlainTextEdit* Memo1 = nullptr;
+    QPlainTextEdit* Memo2 = nullptr;
+    QPlainTextEdit* Memo3 = nullptr;
 
     TAkceVstData Akce;
 
@@ -274,6 +279,11 @@ private:
     void PripojImportZds();
     // The grids' drags and drops and the command "Dosavadní stav -> Nový".
     void PripojPretahovani();
+    // What the grids take from a drag, the drops and the command "Dosavadní stav -> Nový".
+    void PripojCileTazeni();
+    void PustNaPozParc(const TBrowseGrid& Zdroj);
+    void PustNaSouParc();
+    void PuvNov();
     // The text and CSV exports.
     void PripojExporty();
     // The exports' commands, and the save dialog of the job file that they share.

@@ -8,13 +8,17 @@
 
 #include <QAbstractTableModel>
 #include <QApplication>
+#include <QDrag>
+#include <QDropEvent>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <QUuid>
 
 #include <algorithm>
 #include <memory>
@@ -293,7 +297,24 @@ private:
 
 bool g_Zapisuje = false;
 
+// The drag under way from one of the grids, and the mark its data carries: a drop that
+// carries another mark (another program, another drag) is not ours.
+struct TBezneTazeni
+{
+    QPointer<TBrowseGrid> Zdroj;
+    QByteArray Znacka;
+};
+TBezneTazeni g_Tazeni;
+
+TBrowseGrid::TSpusteniTazeni& spusteniTazeni()
+{
+    static TBrowseGrid::TSpusteniTazeni spusteni;
+    return spusteni;
+}
+
 } // namespace
+
+const QString TBrowseGrid::MimeRadku = QStringLiteral("application/x-kvz-radek-gridu");
 
 // ---------------------------------------------------------------- the grid
 
@@ -809,4 +830,121 @@ void TBrowseGrid::RozsirSloupceDleViditelnych()
                 sirka = std::max(sirka, pismo.horizontalAdvance(radek->PrevodZRecord(c + 1).trimmed()) + 10);
         if (sirka != columnWidth(c)) setColumnWidth(c, sirka);
     }
+}
+
+// ---------------------------------------------------------------- drags and drops
+
+void TBrowseGrid::NastavSpusteniTazeni(TSpusteniTazeni Spusteni)
+{
+    spusteniTazeni() = std::move(Spusteni);
+}
+
+void TBrowseGrid::NastavCilTazeni(TCilTazeni Cil)
+{
+    m_Cil = std::move(Cil);
+    const bool prijima = static_cast<bool>(m_Cil.Nad);
+    setAcceptDrops(prijima);
+    viewport()->setAcceptDrops(prijima);
+}
+
+void TBrowseGrid::mousePressEvent(QMouseEvent* Udalost)
+{
+    m_MuzeTahnout = false;
+    QTableView::mousePressEvent(Udalost);
+    const bool vyber = Udalost->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier);
+    if (m_Tazeni && Udalost->button() == Qt::LeftButton && !vyber && !Edituje() &&
+        indexAt(Udalost->position().toPoint()) == currentIndex() && AktRadek()) {
+        m_MuzeTahnout = true;
+        m_Stisk = Udalost->position().toPoint();
+    }
+}
+
+void TBrowseGrid::mouseMoveEvent(QMouseEvent* Udalost)
+{
+    if (!m_MuzeTahnout || !(Udalost->buttons() & Qt::LeftButton)) {
+        m_MuzeTahnout = false;
+        QTableView::mouseMoveEvent(Udalost);
+        return;
+    }
+    // Armed, the press drags rather than extends the selection.
+    if ((Udalost->position().toPoint() - m_Stisk).manhattanLength() < QApplication::startDragDistance())
+        return;
+    m_MuzeTahnout = false;
+    Tahni();
+}
+
+void TBrowseGrid::mouseReleaseEvent(QMouseEvent* Udalost)
+{
+    m_MuzeTahnout = false;
+    QTableView::mouseReleaseEvent(Udalost);
+}
+
+void TBrowseGrid::Tahni()
+{
+    if (!AktRadek() || g_Tazeni.Zdroj) return;
+    auto* data = new QMimeData;
+    const QByteArray znacka = QUuid::createUuid().toByteArray();
+    data->setData(MimeRadku, znacka);
+    // Qt frees the drag once it has run.
+    auto* tazeni = new QDrag(this);
+    tazeni->setMimeData(data);
+    g_Tazeni = {this, znacka};
+    emit TazeniZacina();
+    if (spusteniTazeni()) {
+        spusteniTazeni()(*tazeni);
+        tazeni->deleteLater();
+    } else {
+        tazeni->exec(Qt::CopyAction);
+    }
+    g_Tazeni = {};
+    emit TazeniSkoncilo();
+}
+
+TBrowseGrid* TBrowseGrid::ZdrojTazeni(const QDropEvent& Udalost)
+{
+    const QMimeData* data = Udalost.mimeData();
+    if (!g_Tazeni.Zdroj || !data || !data->hasFormat(MimeRadku)) return nullptr;
+    return data->data(MimeRadku) == g_Tazeni.Znacka ? g_Tazeni.Zdroj.data() : nullptr;
+}
+
+bool TBrowseGrid::PrijmeTazeni(QDropEvent& Udalost)
+{
+    TBrowseGrid* zdroj = ZdrojTazeni(Udalost);
+    const QModelIndex i = indexAt(Udalost.position().toPoint());
+    const int row = i.isValid() && RadekNa(i.row() + 1) ? i.row() + 1 : 0;
+    const bool prijme = zdroj && m_Cil.Nad && m_Cil.Nad(*zdroj, row);
+    if (prijme) {
+        Udalost.setDropAction(Qt::CopyAction);
+        Udalost.accept();
+    } else {
+        Udalost.ignore();
+    }
+    return prijme;
+}
+
+void TBrowseGrid::dragEnterEvent(QDragEnterEvent* Udalost)
+{
+    // Entered, the grid follows every move, also those it does not take.
+    if (ZdrojTazeni(*Udalost)) {
+        PrijmeTazeni(*Udalost);
+        Udalost->accept();
+    } else {
+        Udalost->ignore();
+    }
+}
+
+void TBrowseGrid::dragMoveEvent(QDragMoveEvent* Udalost)
+{
+    PrijmeTazeni(*Udalost);
+}
+
+void TBrowseGrid::dragLeaveEvent(QDragLeaveEvent* Udalost)
+{
+    Udalost->accept();
+}
+
+void TBrowseGrid::dropEvent(QDropEvent* Udalost)
+{
+    if (!PrijmeTazeni(*Udalost)) return;
+    if (m_Cil.Pusteni) m_Cil.Pusteni(*ZdrojTazeni(*Udalost));
 }

@@ -13,9 +13,20 @@
 #include <cstdint>
 #include <functional>
 
+class QDrag;
 class TAbstractCol;
 class TAbstractRadka;
 class TBrowseModel;
+class TBrowseGrid;
+
+// What a grid does with a row dragged over it from a grid of the program; the owner decides.
+struct TCilTazeni
+{
+    // Whether a drop of the drag from Zdroj is taken here; called as the mouse moves, with the
+    // grid row under it (0 outside the data rows).
+    std::function<bool(TBrowseGrid& Zdroj, int Row)> Nad;
+    std::function<void(TBrowseGrid& Zdroj)> Pusteni;
+};
 
 class TBrowseGrid : public QTableView
 {
@@ -75,7 +86,20 @@ public:
     void ZapisBunku(int Row, int Col, const QString& Text, const QString& Puvodni);
     void ZacniEditaci(const QString& Puvodni) { m_OldPolozka = Puvodni; }
 
+    // A left press on a data row without Shift or Ctrl, then a move of the mouse, drags the
+    // current row (Shift and Ctrl keep extending the selection).
+    void NastavTazeni(bool Povolit) { m_Tazeni = Povolit; }
+    // Drags of the program's own grids that this grid takes; without one it takes none.
+    void NastavCilTazeni(TCilTazeni Cil);
+    // The data type of the rows dragged between the grids.
+    static const QString MimeRadku;
+    // Runs a drag in place of QDrag::exec (tests play the desktop's part there).
+    using TSpusteniTazeni = std::function<Qt::DropAction(QDrag&)>;
+    static void NastavSpusteniTazeni(TSpusteniTazeni Spusteni);
+
 signals:
+    void TazeniZacina();
+    void TazeniSkoncilo();
     void Vstup();
     void Odchod();
     // The current grid row changed (by the user or by the program).
@@ -88,8 +112,19 @@ protected:
     void changeEvent(QEvent* Udalost) override;
     void currentChanged(const QModelIndex& Aktualni, const QModelIndex& Predchozi) override;
     void closeEditor(QWidget* Editor, QAbstractItemDelegate::EndEditHint Pokyn) override;
+    void mousePressEvent(QMouseEvent* Udalost) override;
+    void mouseMoveEvent(QMouseEvent* Udalost) override;
+    void mouseReleaseEvent(QMouseEvent* Udalost) override;
+    void dragEnterEvent(QDragEnterEvent* Udalost) override;
+    void dragMoveEvent(QDragMoveEvent* Udalost) override;
+    void dragLeaveEvent(QDragLeaveEvent* Udalost) override;
+    void dropEvent(QDropEvent* Udalost) override;
 
 private:
+    void Tahni();
+    // The grid whose drag the event carries, or null (a drag from elsewhere).
+    static TBrowseGrid* ZdrojTazeni(const QDropEvent& Udalost);
+    bool PrijmeTazeni(QDropEvent& Udalost);
     TAbstractRadka* ZapisDoRadku(TAbstractRadka* Radek, int Col, const QString& Text);
     QList<int> VybraneRowy() const;
     void VyberRadekTabulky(const TAbstractRadka* Radek);
@@ -114,6 +149,10 @@ private:
     std::int32_t m_SoucetDilu = 0;
     std::int32_t m_RozdilDilu = 0;
     QString m_AktParcCis;
+    bool m_Tazeni = false;
+    bool m_MuzeTahnout = false; // armed by a press on a data row
+    QPoint m_Stisk;
+    TCilTazeni m_Cil;
 };
 
 // The limit-deviation window takes the area of a "Výměra" cell that the user selects. It

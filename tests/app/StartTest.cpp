@@ -143,11 +143,11 @@ TEST(Formulare, TheProgramCreatesItsMainWindowAndFreesItLast)
                                "TedPozParc",      "TedDilPozParc",   "TedNabyvatel",
                                "TNahled",         "TExportdlg",      "TPametTextu",
                                "TfParam",         "THlaseni",        "TZadPar",
-                               "TOprTXT",         "TTypStavby",      "TDruhy",
-                               "TdmCiselnik",     "TedNovParcVyber", "TedPuvParcVyber",
-                               "TedDilParcVyber", "TExpDXF",         "TVytRazPar",
-                               "TAboutBox",       "TSezOver",        "TFormISKN3",
-                               "TNastavZobrazeni", "TVyberKu"}));
+                               "TOprTXT",         "TPuvNovDotaz",    "TTypStavby",
+                               "TDruhy",          "TdmCiselnik",     "TedNovParcVyber",
+                               "TedPuvParcVyber", "TedDilParcVyber", "TExpDXF",
+                               "TVytRazPar",      "TAboutBox",       "TSezOver",
+                               "TFormISKN3",      "TNastavZobrazeni", "TVyberKu"}));
         ASSERT_NE(MainForm, nullptr);
         EXPECT_NE(GlobSoubor, nullptr);
         // The busy box is the program's own window, which the logic reaches through its interface.
