@@ -2,8 +2,8 @@
 
 #include "app/About.h"
 #include "app/PapiroveFormulare.h"
-#include "app/fExportdlg.h"
 #include "app/akce.h"
+#include "app/fExportdlg.h"
 #include "app/fInfOkno.h"
 #include "app/fKvz.h"
 #include "app/fNastavPRG.h"

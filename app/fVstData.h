@@ -45,7 +45,7 @@ struct TVysledekZakazky;
 namespace platform {
 class PeerServer;
 class SettingsStore;
-}
+} // namespace platform
 
 // The combo boxes that remember the texts typed before.
 using TComboHistorie = TAutComboBox;

@@ -7,8 +7,8 @@
 #include "document/HlaseniVypoctu.h"
 #include "document/Soubor.h"
 #include "platform/AnsiCodePage.h"
-#include "platform/ui/Tiskarna.h"
 #include "platform/ui/TiskTextu.h"
+#include "platform/ui/Tiskarna.h"
 #include "results/ExportSouboru.h"
 
 #include <QAction>

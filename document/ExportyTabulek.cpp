@@ -28,10 +28,14 @@ QString ZacatekCSV(const QString& CisloKU, const QString& ParcCis, QString& Dil)
 QString KodPodkladu(std::uint16_t DruhPodkl)
 {
     switch (DruhPodkl) {
-    case 0: return QStringLiteral("4");
-    case 1: return QStringLiteral("6");
-    case 2: return QStringLiteral("3");
-    default: return {};
+    case 0:
+        return QStringLiteral("4");
+    case 1:
+        return QStringLiteral("6");
+    case 2:
+        return QStringLiteral("3");
+    default:
+        return {};
     }
 }
 

@@ -41,10 +41,9 @@ bool hasGuiApplication()
 QString arialMetricFamily()
 {
     if (!hasGuiApplication()) return Arial;
-    static const QString family =
-        loadFamily({"LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf", "LiberationSans-Italic.ttf",
-                    "LiberationSans-BoldItalic.ttf"},
-                   "Arial-metric");
+    static const QString family = loadFamily({"LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf",
+                                              "LiberationSans-Italic.ttf", "LiberationSans-BoldItalic.ttf"},
+                                             "Arial-metric");
     return family.isEmpty() ? Arial : family;
 }
 

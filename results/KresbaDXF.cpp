@@ -1,9 +1,9 @@
 #include "results/KresbaDXF.h"
 
 #include "document/Sdilene.h"
-#include "results/ExportSouboru.h"
 #include "platform/AnsiCodePage.h"
 #include "platform/RegularFile.h"
+#include "results/ExportSouboru.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -53,13 +53,16 @@ bool printPlainText(QPrinter& printer, const QStringList& lines, const QString& 
     const QRectF area = textArea(printer);
     const qreal charWidth = std::max<qreal>(metrics.horizontalAdvance(QLatin1Char('M')), 1.0);
     const qreal lineHeight = std::max<qreal>(metrics.lineSpacing(), 1.0);
-    const qsizetype perLine = std::max<qsizetype>(1, static_cast<qsizetype>(std::floor(area.width() / charWidth)));
-    const qsizetype perPage = std::max<qsizetype>(1, static_cast<qsizetype>(std::floor(area.height() / lineHeight)));
+    const qsizetype perLine =
+        std::max<qsizetype>(1, static_cast<qsizetype>(std::floor(area.width() / charWidth)));
+    const qsizetype perPage =
+        std::max<qsizetype>(1, static_cast<qsizetype>(std::floor(area.height() / lineHeight)));
     const QStringList printed = wrapped(lines, perLine);
     for (qsizetype i = 0; i < printed.size(); ++i) {
         const qsizetype onPage = i % perPage;
         if (onPage == 0 && i > 0) printer.newPage();
-        painter.drawText(QPointF(area.left(), area.top() + onPage * lineHeight + metrics.ascent()), printed[i]);
+        painter.drawText(QPointF(area.left(), area.top() + onPage * lineHeight + metrics.ascent()),
+                         printed[i]);
     }
     // A print engine that could not write (its file, its device) tells it by its state only.
     return painter.end() && printer.printerState() != QPrinter::Error;

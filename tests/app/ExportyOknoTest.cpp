@@ -188,7 +188,8 @@ TEST_F(ExportyOkno, StornoOrCancelWritesNothing)
         bool ok;
         int dotazu; // file dialogs asked
     };
-    for (const Pripad& p : {Pripad{"Storno in the export dialog", false, 0}, Pripad{"Cancel in the file dialog", true, 1}}) {
+    for (const Pripad& p :
+         {Pripad{"Storno in the export dialog", false, 0}, Pripad{"Cancel in the file dialog", true, 1}}) {
         SCOPED_TRACE(p.nazev);
         odpovedDialogu({}, false, p.ok);
         TSkriptovanaVolbaSouboru volba({QString()});
@@ -215,7 +216,8 @@ TEST_F(ExportyOkno, CsvExportWritesTheAffectedParcelsIntoTheProposedFile)
     ASSERT_GE(d.Filtry.size(), 3);
     EXPECT_EQ(d.Filtry.at(d.IndexFiltru - 1), QStringLiteral("Soubory CSV (*.csv)"));
     EXPECT_EQ(d.VychoziPripona, QStringLiteral("csv"));
-    EXPECT_EQ(testsupport::readAll(soubor("dotcene.csv")), QByteArray("600001;2;123;4;;\r\n600001;1;56;;;4\r\n"));
+    EXPECT_EQ(testsupport::readAll(soubor("dotcene.csv")),
+              QByteArray("600001;2;123;4;;\r\n600001;1;56;;;4\r\n"));
 }
 
 TEST_F(ExportyOkno, ATargetThatCannotBeWrittenKeepsTheOldFileAndTellsIt)
@@ -245,7 +247,8 @@ TEST_F(ExportyOkno, ThePrinterGetsTheLinesInAFixedPitchFontOnPagesThatHoldThem)
     GlobSoubor->ColPuvParc->Radek(0)->Data.Druh = QStringLiteral("Ž").repeated(30);
     auto* n = new TNabyvatel;
     n->Data.Cislo = 1;
-    n->Data.Udaje = QStringLiteral("Jan Novák, Dlouhá 5, Praha ") + QString(100, QLatin1Char('x')) + QStringLiteral("KONEC");
+    n->Data.Udaje = QStringLiteral("Jan Novák, Dlouhá 5, Praha ") + QString(100, QLatin1Char('x')) +
+                    QStringLiteral("KONEC");
     GlobSoubor->ColNabyvatel->Append(n);
     const QString pdf = soubor("tisk.pdf");
     const PdfTiskarna tiskarna(pdf);
@@ -256,13 +259,15 @@ TEST_F(ExportyOkno, ThePrinterGetsTheLinesInAFixedPitchFontOnPagesThatHoldThem)
     EXPECT_TRUE(volba.Dotazy().isEmpty());
     EXPECT_TRUE(odpovedi.asked().isEmpty());
 
-    const QString text =
-        testsupport::poppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    for (const QString& radek : {QStringLiteral("********* Soubor plan.v2.kvz *********"),
-                                 QStringLiteral("********* Dosavadní stav *********"),
-                                 QStringLiteral("DČíslo, Výměra, Kva, Kód, Druh pozemku, č.LV, Opr, BPEJ, Txt, VB, Nab"),
-                                 QStringLiteral("130,      1300, 0, 8, orná půda, , N, N, A, N,"), QStringLiteral("********* Nabyvatelé *********"),
-                                 QStringLiteral("Jan Novák, Dlouhá 5, Praha"), QStringLiteral("xxxxKONEC")})
+    const QString text = testsupport::poppler(QStringLiteral("pdftotext"),
+                                              {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    for (const QString& radek :
+         {QStringLiteral("********* Soubor plan.v2.kvz *********"),
+          QStringLiteral("********* Dosavadní stav *********"),
+          QStringLiteral("DČíslo, Výměra, Kva, Kód, Druh pozemku, č.LV, Opr, BPEJ, Txt, VB, Nab"),
+          QStringLiteral("130,      1300, 0, 8, orná půda, , N, N, A, N,"),
+          QStringLiteral("********* Nabyvatelé *********"), QStringLiteral("Jan Novák, Dlouhá 5, Praha"),
+          QStringLiteral("xxxxKONEC")})
         EXPECT_TRUE(text.contains(radek)) << radek.toStdString() << "\n" << text.toStdString();
     // Several pages, each line's words within the paper.
     const QString info = testsupport::poppler(QStringLiteral("pdfinfo"), {pdf});
@@ -290,7 +295,8 @@ TEST_F(ExportyOkno, ThePrinterGetsTheLinesInAFixedPitchFontOnPagesThatHoldThem)
             for (int x = 0; x < img.width(); ++x) {
                 if (qGray(img.pixel(x, y)) > 128) continue;
                 ++cerne;
-                if (x < okraj || y < okraj || x >= img.width() - okraj || y >= img.height() - okraj) ++okrajove;
+                if (x < okraj || y < okraj || x >= img.width() - okraj || y >= img.height() - okraj)
+                    ++okrajove;
             }
         EXPECT_GT(cerne, 0) << "page " << i + 1;
         EXPECT_EQ(okrajove, 0) << "page " << i + 1;

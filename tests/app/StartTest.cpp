@@ -135,18 +135,18 @@ TEST(Formulare, TheProgramCreatesItsMainWindowAndFreesItLast)
         TFormulareAplikace formulare;
         formulare.Vytvor(PoradiFormularu());
         EXPECT_EQ(formulare.Vytvorene(),
-                  QStringList({"TMainForm",       "TNastavPRG",      "TFormNastaveniObecne",
-                               "TInfOkno",        "TOdchyl",         "TParVysl",
-                               "TFormKN_CUZK",    "TDataModule1",    "TDM3",
-                               "TVysledky",       "TVstData",        "TedPuvParc",
-                               "TedNovParc",      "TedSouParc",      "TedDilParc",
-                               "TedPozParc",      "TedDilPozParc",   "TedNabyvatel",
-                               "TNahled",         "TExportdlg",      "TPametTextu",
-                               "TfParam",         "THlaseni",        "TZadPar",
-                               "TOprTXT",         "TPuvNovDotaz",    "TTypStavby",
-                               "TDruhy",          "TdmCiselnik",     "TedNovParcVyber",
-                               "TedPuvParcVyber", "TedDilParcVyber", "TExpDXF",
-                               "TVytRazPar",      "TAboutBox",       "TSezOver",
+                  QStringList({"TMainForm",       "TNastavPRG",       "TFormNastaveniObecne",
+                               "TInfOkno",        "TOdchyl",          "TParVysl",
+                               "TFormKN_CUZK",    "TDataModule1",     "TDM3",
+                               "TVysledky",       "TVstData",         "TedPuvParc",
+                               "TedNovParc",      "TedSouParc",       "TedDilParc",
+                               "TedPozParc",      "TedDilPozParc",    "TedNabyvatel",
+                               "TNahled",         "TExportdlg",       "TPametTextu",
+                               "TfParam",         "THlaseni",         "TZadPar",
+                               "TOprTXT",         "TPuvNovDotaz",     "TTypStavby",
+                               "TDruhy",          "TdmCiselnik",      "TedNovParcVyber",
+                               "TedPuvParcVyber", "TedDilParcVyber",  "TExpDXF",
+                               "TVytRazPar",      "TAboutBox",        "TSezOver",
                                "TFormISKN3",      "TNastavZobrazeni", "TVyberKu"}));
         ASSERT_NE(MainForm, nullptr);
         EXPECT_NE(GlobSoubor, nullptr);

@@ -33,10 +33,7 @@ protected:
         EXPECT_TRUE(doc->ExportCSV(f));
         return f.data();
     }
-    static TTabulkyExportu zadna()
-    {
-        return {false, false, false, false, false, false, false};
-    }
+    static TTabulkyExportu zadna() { return {false, false, false, false, false, false, false}; }
 };
 
 // A device whose writes fail after the first few bytes.
@@ -82,11 +79,13 @@ TEST_F(Exporty, TextListsEachChosenTableWithItsTitleAndHeading)
     const Pripad pripady[] = {
         {"none", nullptr, {}},
         {"existing", &TTabulkyExportu::Puv,
-         QStringLiteral("********* Dosavadní stav *********\r\n DČíslo, Výměra, Kva, Kód, Druh pozemku, č.LV, "
-                        "Opr, BPEJ, Txt, VB, Nab\r\n\r\n")},
+         QStringLiteral(
+             "********* Dosavadní stav *********\r\n DČíslo, Výměra, Kva, Kód, Druh pozemku, č.LV, "
+             "Opr, BPEJ, Txt, VB, Nab\r\n\r\n")},
         {"new", &TTabulkyExportu::Nov,
-         QStringLiteral("********* Nový stav *********\r\n NČíslo, Výměra, Způ, Kód, Druh pozemku, Typ stavby, "
-                        "Vyp.díly, Jen LV\r\n\r\n")},
+         QStringLiteral(
+             "********* Nový stav *********\r\n NČíslo, Výměra, Způ, Kód, Druh pozemku, Typ stavby, "
+             "Vyp.díly, Jen LV\r\n\r\n")},
         {"KN parts", &TTabulkyExportu::Dil,
          QStringLiteral("********* Díly parcel KN*********\r\n DČíslo, NČíslo, NDíl, Výměra1, Způ1, Kód1, "
                         "Výměra2, Způ2, Kód2, č.LM, BPEJ, Soubor č.\r\n\r\n")},
@@ -94,8 +93,9 @@ TEST_F(Exporty, TextListsEachChosenTableWithItsTitleAndHeading)
          QStringLiteral("********* Parcely DPE *********\r\n PČíslo, Výměra, Kód, č.LV, Podkl., BPEJ, Opr, "
                         "Txt\r\n\r\n")},
         {"ZE parts", &TTabulkyExportu::DilPoz,
-         QStringLiteral("********* Díly parcel DPE *********\r\n  DČíslo   NČíslo  NDíl, PČíslo, PDíl, Výměra1, "
-                        "Způ1, Kód1, Výměra2, Zpu2, Kód2, č.LM, Nev, BPEJ\r\n\r\n")},
+         QStringLiteral(
+             "********* Díly parcel DPE *********\r\n  DČíslo   NČíslo  NDíl, PČíslo, PDíl, Výměra1, "
+             "Způ1, Kód1, Výměra2, Zpu2, Kód2, č.LM, Nev, BPEJ\r\n\r\n")},
         {"acquirers, without an empty line", &TTabulkyExportu::Nab,
          QStringLiteral("********* Nabyvatelé *********\r\n Číslo, Jméno a adresa\r\n")},
         {"sets", &TTabulkyExportu::Soub,
@@ -119,9 +119,9 @@ TEST_F(Exporty, TextRowsJoinTheColumnsInTableOrderInTheAnsiCodePage)
     TTabulkyExportu vyber = zadna();
     vyber.Puv = true;
     const QByteArray text = exportTXT(vyber);
-    EXPECT_TRUE(text.contains(platform::toAnsi(
-        QStringLiteral("\r\n 12,      1520, 0, 4, orná půda, , N, N, A, N, \r\n 13,         5, 0, 8, , , N, N, A, N, "
-                       "\r\n\r\n"))))
+    EXPECT_TRUE(text.contains(platform::toAnsi(QStringLiteral(
+        "\r\n 12,      1520, 0, 4, orná půda, , N, N, A, N, \r\n 13,         5, 0, 8, , , N, N, A, N, "
+        "\r\n\r\n"))))
         << text.toStdString();
     // Every line ends with CR LF and no lone LF is left.
     EXPECT_EQ(text.count("\n"), text.count("\r\n"));

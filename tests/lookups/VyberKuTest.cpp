@@ -209,7 +209,8 @@ TEST_F(VyberKu, AnUnknownCodeWithoutTheDialogWritesNothing)
     std::optional<TAutComboBox> okres, obec, ku;
     QLineEdit kod;
     kod.setText(QStringLiteral("999999"));
-    EXPECT_FALSE(ProvedVyberKUCislem(nullptr, Combo(okres, ""), Combo(obec, ""), Combo(ku, ""), nullptr, &kod, true));
+    EXPECT_FALSE(
+        ProvedVyberKUCislem(nullptr, Combo(okres, ""), Combo(obec, ""), Combo(ku, ""), nullptr, &kod, true));
     EXPECT_EQ(zobrazeni, 0);
     EXPECT_EQ(kod.text(), QStringLiteral("999999"));
     for (const auto* c : {&okres, &obec, &ku})

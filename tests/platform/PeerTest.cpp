@@ -1,6 +1,6 @@
 #include "platform/Peer.h"
-#include "platform/PrivateFolder.h"
 #include "platform/Launcher.h"
+#include "platform/PrivateFolder.h"
 
 #include <gtest/gtest.h>
 
