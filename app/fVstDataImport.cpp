@@ -122,9 +122,11 @@ void TVstData::ImportZGP(const QString& JmenoSoub)
             return;
     }
 
-    // The whole file is read before the tables change: a file that cannot be read keeps them.
+    // The whole file is read and checked before the tables change: a file that cannot be read,
+    // or holds what the tables cannot, keeps them.
     TZarnGP zarn;
-    const TCteniZarn cteni = zarn.LoadFromFile(JmenoSoub);
+    TCteniZarn cteni = zarn.LoadFromFile(JmenoSoub);
+    if (cteni.Uspech()) cteni = KontrolaZGP(zarn, JmenoSoub);
     if (!cteni.Uspech()) {
         if (!cteni.Zobrazeno) ZobrazChybu(cteni.Zprava);
         return;

@@ -11,8 +11,12 @@
 #include "document/Tabulky.h"
 #include "document/Zaokrouhleni.h"
 #include "document/ZarnGP.h"
+#include "document/ZarnRec.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -274,4 +278,25 @@ void ImportZGP(TSoubor& S, const TZarnGP& Zarn)
     // The parts made missing parcels by number, without sorting them in.
     S.ColPuvParc->Modifikace();
     S.ColNovParc->Modifikace();
+}
+
+TCteniZarn KontrolaZGP(const TZarnGP& Zarn, const QString& Jmeno)
+{
+    std::int64_t soucetBPEJ = 0;
+    for (std::size_t i = 0; i < Zarn.DilyParcelObjectList.size(); ++i) {
+        const TGDilParcel& d = Zarn.DilyParcelObjectList[i];
+        const QString dil = QStringLiteral("díl parcel č. %1: ").arg(i + 1);
+        if (!std::isfinite(d.Vymera_Dilu))
+            return PoskozenySouborZarn(Jmeno, dil + QStringLiteral("výměra není konečné číslo"));
+        if (!VymeraZarn(d.Vymera_Dilu))
+            return PoskozenySouborZarn(Jmeno, dil + QStringLiteral("výměra %1 m² se nevejde do pole výměry")
+                                                        .arg(QString::number(d.Vymera_Dilu, 'g', 12)));
+        for (const TGDilBPEJ& b : d.DilyBPEJ) {
+            soucetBPEJ += std::abs(std::int64_t(b.VYMERA));
+            if (soucetBPEJ > std::numeric_limits<std::int32_t>::max())
+                return PoskozenySouborZarn(
+                    Jmeno, dil + QStringLiteral("součet výměr BPEJ dílů se nevejde do pole výměry"));
+        }
+    }
+    return {};
 }

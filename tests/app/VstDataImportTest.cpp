@@ -9,6 +9,7 @@
 #include "app/VolbaSouboru.h"
 #include "app/fKvz.h"
 #include "app/fVstData.h"
+#include "document/ImportZGP.h"
 #include "document/NovParc.h"
 #include "document/PuvParc.h"
 #include "document/Sdilene.h"
@@ -41,6 +42,7 @@
 #include <QThread>
 
 #include <functional>
+#include <limits>
 
 using platform::MessageButton;
 using testsupport::writeAll;
@@ -202,13 +204,20 @@ TEST_F(VstDataImport, ParcelFileIntoEmptyTablesAsksNothing)
 
 TEST_F(VstDataImport, UnreadableParcelFileAfterYesKeepsTheTables)
 {
-    // A later version of the format, and a file that is none at all.
+    // A later version of the format, a file that is none at all, and a part whose area is no number.
     QByteArray novejsi = generator::zgp(5, 997, {Parcela(45, 500)}, {}, {}, {});
     novejsi.replace(0, 6, "ZGP006");
+    generator::TDilSOznacenim nan;
+    nan.dil.Vymera_Dilu = std::numeric_limits<double>::quiet_NaN();
+    nan.oznaceni = "a";
+    const QByteArray poskozeny = generator::zgp(5, 997, {Parcela(45, 500)}, {Parcela(45, 500)}, {}, {nan});
     for (const QString& soubor :
-         {Soubor(QStringLiteral("novejsi.zgp"), novejsi), Soubor(QStringLiteral("jiny.zgp"), "nic")}) {
+         {Soubor(QStringLiteral("novejsi.zgp"), novejsi), Soubor(QStringLiteral("jiny.zgp"), "nic"),
+          Soubor(QStringLiteral("nan.zgp"), poskozeny)}) {
         TZarnGP zkouska;
-        const QString zprava = zkouska.LoadFromFile(soubor).Zprava;
+        TCteniZarn cteni = zkouska.LoadFromFile(soubor);
+        if (cteni.Uspech()) cteni = KontrolaZGP(zkouska, soubor);
+        const QString zprava = cteni.Zprava;
         ASSERT_FALSE(zprava.isEmpty());
         GlobSoubor->VymazUdaje();
         Radky(2);

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -330,4 +331,42 @@ TEST_F(ImportZGPTest, PartsMakeTheirMissingParcelsAndAddToRowsAlreadyThere)
     EXPECT_EQ(puvodni, (QStringList{QStringLiteral("7"), QStringLiteral("45")}));
     EXPECT_EQ(nove, (QStringList{QStringLiteral("8/2"), QStringLiteral("46")}));
     EXPECT_EQ(Puv(0)->Data.vym, 90);
+}
+
+TEST(KontrolaZGP, PartAreasAndBPEJSumsTheTablesCannotHoldRefuseTheFile)
+{
+    constexpr double nekonecno = std::numeric_limits<double>::infinity();
+    struct
+    {
+        double vymera;
+        std::int32_t bpej1, bpej2;
+        const char* chyba; // empty: the file is imported
+    } const pripady[] = {
+        {10.2, 5, 7, ""},
+        {-3.0, 0, 0, ""},
+        {2147483647.4, 2000000000, 147483647, ""},
+        {std::numeric_limits<double>::quiet_NaN(), 0, 0, "díl parcel č. 2: výměra není konečné číslo"},
+        {nekonecno, 0, 0, "díl parcel č. 2: výměra není konečné číslo"},
+        {-nekonecno, 0, 0, "díl parcel č. 2: výměra není konečné číslo"},
+        {3e9, 0, 0, "díl parcel č. 2: výměra 3000000000 m² se nevejde do pole výměry"},
+        {1.0, 2000000000, 147483648, "díl parcel č. 2: součet výměr BPEJ dílů se nevejde do pole výměry"},
+        {1.0, -2000000000, -147483648, "díl parcel č. 2: součet výměr BPEJ dílů se nevejde do pole výměry"},
+    };
+    for (const auto& c : pripady) {
+        TDilSOznacenim prvni = Dil(45, 45, 1, 1.0, "a", {{123, c.bpej1}});
+        TDilSOznacenim druhy = Dil(45, 45, 1, c.vymera, "b", {{123, c.bpej2}});
+        const QByteArray data =
+            generator::zgp(5, 997, {ParcelaKN(45)}, {ParcelaKN(45, 1)}, {}, {prvni, druhy});
+        TZarnGP zarn;
+        ASSERT_TRUE(zarn.LoadFromStream(data, QStringLiteral("plan.zgp")).Uspech());
+        const TCteniZarn v = KontrolaZGP(zarn, QStringLiteral("plan.zgp"));
+        if (*c.chyba == 0) {
+            EXPECT_TRUE(v.Uspech()) << c.vymera << ": " << v.Zprava.toStdString();
+            continue;
+        }
+        EXPECT_EQ(v.Stav, TCteniZarn::TStav::Poskozeno) << c.vymera;
+        EXPECT_EQ(v.Zprava,
+                  QStringLiteral("Soubor plan.zgp je neúplný nebo poškozený: %1. Nebylo z něj načteno nic.")
+                      .arg(QString::fromUtf8(c.chyba)));
+    }
 }
