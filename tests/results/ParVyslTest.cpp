@@ -1,6 +1,7 @@
 // The result layout settings dialog: its controls edit the options in force, OK checks the
 // numbers, anything else puts the options back, "Výchozí..." stores them for new jobs.
 
+#include "PopiskyOkna.h"
 #include "document/Nastaveni.h"
 #include "document/Sdilene.h"
 #include "platform/MessageBox.h"
@@ -57,16 +58,6 @@ protected:
 
     QTemporaryDir slozka;
 };
-
-QStringList Popisky(const QWidget& Okno)
-{
-    QStringList Texty;
-    for (const QLabel* Popisek : Okno.findChildren<QLabel*>())
-        Texty << Popisek->text();
-    for (const QAbstractButton* Tlacitko : Okno.findChildren<QAbstractButton*>())
-        Texty << Tlacitko->text();
-    return Texty;
-}
 
 } // namespace
 

@@ -4,6 +4,7 @@
 // children.
 
 #include "CteniDXF.h"
+#include "PopiskyOkna.h"
 #include "TestSupport.h"
 #include "VytRazZaznam.h"
 
@@ -105,18 +106,6 @@ const QByteArray ZlatySoubor = "[VytRaz]\r\n"
                                "CisloKU=610372\r\n"
                                "ZpracovatelLogo=\r\n"
                                "\r\n";
-
-QStringList Popisky(const QWidget& Okno)
-{
-    QStringList Texty;
-    for (const QLabel* l : Okno.findChildren<QLabel*>())
-        Texty << l->text();
-    for (const QAbstractButton* b : Okno.findChildren<QAbstractButton*>())
-        Texty << b->text();
-    for (const QGroupBox* g : Okno.findChildren<QGroupBox*>())
-        Texty << g->title();
-    return Texty;
-}
 
 QString Ulozeno(const QString& Sekce, const QString& Klic)
 {

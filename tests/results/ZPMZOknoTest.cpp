@@ -2,6 +2,7 @@
 // keeping changes) and the page as a printable: in a PDF read back with the poppler tools, and
 // not drawn at all when a margin is not a number.
 
+#include "PopiskyOkna.h"
 #include "TestSupport.h"
 #include "ZPMZZaznam.h"
 #include "ZaznamKresby.h"
@@ -52,16 +53,6 @@ protected:
 
     QTemporaryDir Slozka;
 };
-
-QStringList Popisky(const QWidget& Okno)
-{
-    QStringList Texty;
-    for (const QLabel* l : Okno.findChildren<QLabel*>())
-        Texty << l->text();
-    for (const QAbstractButton* b : Okno.findChildren<QAbstractButton*>())
-        Texty << b->text();
-    return Texty;
-}
 
 } // namespace
 

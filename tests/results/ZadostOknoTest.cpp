@@ -4,6 +4,7 @@
 // PDF over the picture of the form.
 
 #include "NezapisovatelnaSlozka.h"
+#include "PopiskyOkna.h"
 #include "TestSupport.h"
 #include "ZadostZaznam.h"
 
@@ -68,18 +69,6 @@ protected:
     QTemporaryDir Slozka;
     QString Puvodni;
 };
-
-QStringList Popisky(const QWidget& Okno)
-{
-    QStringList Texty;
-    for (const QLabel* l : Okno.findChildren<QLabel*>())
-        Texty << l->text();
-    for (const QAbstractButton* b : Okno.findChildren<QAbstractButton*>())
-        Texty << b->text();
-    for (const QGroupBox* g : Okno.findChildren<QGroupBox*>())
-        Texty << g->title();
-    return Texty;
-}
 
 } // namespace
 
