@@ -3,12 +3,15 @@
 #include "app/About.h"
 #include "app/PapiroveFormulare.h"
 #include "app/akce.h"
+#include "app/fAktualizace.h"
 #include "app/fExportdlg.h"
 #include "app/fInfOkno.h"
 #include "app/fKvz.h"
 #include "app/fNastavPRG.h"
 #include "app/fNastavZobrazeni.h"
 #include "app/fPamtxt.h"
+#include "app/fPlanimetr.h"
+#include "app/fPruvod.h"
 #include "app/fPuvNovDotaz.h"
 #include "app/fVstData.h"
 #include "document/HromadnaEditace.h"
@@ -238,7 +241,7 @@ constexpr TPolozkaFormulare g_poradi[] = {
     {"TFormNastaveniObecne", &VytvorFormNastaveniObecne},
     {"TInfOkno", &VytvorInfOkno},
     {"TOdchyl", &VytvorOdchyl},
-    {"TPruvod", nullptr},
+    {"TPruvod", &VytvorDialog<TPruvod>},
     {"TParVysl", &VytvorParVysl},
     {"TFormKN_CUZK", &VytvorFormKN_CUZK},
     {"TDataModule1", &VytvorDataModule1},
@@ -260,7 +263,7 @@ constexpr TPolozkaFormulare g_poradi[] = {
     {"TZadPar", &VytvorDialog<TZadPar>},
     {"TOprTXT", &VytvorOprTXT},
     {"TPuvNovDotaz", &VytvorDialog<TPuvNovDotaz>},
-    {"TPlanimetr", nullptr},
+    {"TPlanimetr", &VytvorDialog<TPlanimetr>},
     {"TTypStavby", &VytvorDialog<TTypStavby>},
     {"TDruhy", &VytvorDruhy},
     {"TdmCiselnik", &VytvorDmCiselnik},
@@ -270,7 +273,7 @@ constexpr TPolozkaFormulare g_poradi[] = {
     {"TExpDXF", &VytvorDialog<TExpDXF>},
     {"TVytRazPar", &VytvorDialog<TVytRazPar>},
     {"TFormInformace", nullptr},
-    {"TAktualizace", nullptr},
+    {"TAktualizace", &VytvorDialog<TAktualizace>},
     {"TDMctiVFK", nullptr},
     {"TFormTeplomerImportVFK", nullptr},
     {"TAboutBox", &VytvorAboutBox},

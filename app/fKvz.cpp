@@ -7,9 +7,11 @@
 #include "app/ProhlizecISKN.h"
 #include "app/RozlozeniOken.h"
 #include "app/akce.h"
+#include "app/fAktualizace.h"
 #include "app/fInfOkno.h"
 #include "app/fNastavPRG.h"
 #include "app/fNastavZobrazeni.h"
+#include "app/fPruvod.h"
 #include "app/fVstData.h"
 #include "document/BehVypoctu.h"
 #include "document/Nastaveni.h"
@@ -495,7 +497,7 @@ void TMainForm::FormDestroy()
     }
     // The help pages are open in the browser: there is no help viewer of ours to close.
     m_Soubor.Uvolni();
-    if (!SpustitPriKonci.isEmpty()) SpustProgram(SpustitPriKonci);
+    SpustInstalatorPriKonci();
     // The zoom belongs to this window; the application's font goes back with it.
     if (m_Zvetseni != 100000) QApplication::setFont(m_VychoziPismo);
 }
@@ -922,6 +924,8 @@ void TMainForm::FormShow()
         platform::ZobrazTemaNapovedy(QStringLiteral("Historievvojeverz"));
     m_PrikazovaRadka.Zpracuj(QCoreApplication::arguments().mid(1));
     m_MujFormTabsBar1->ZmenaPoradi();
+    if (Pruvod) Pruvod->UkazPriStartu();
+    if (Aktualizace) Aktualizace->KontrolujVerzi(true);
 }
 
 void TMainForm::UmistiNastroje()

@@ -5,9 +5,11 @@
 #include "app/Formulare.h"
 #include "app/fKvz.h"
 #include "document/Sdilene.h"
+#include "platform/InputQuery.h"
 #include "platform/MessageBox.h"
 #include "platform/Napoveda.h"
 #include "platform/Passwords.h"
+#include "platform/ui/QtInputQuery.h"
 #include "platform/ui/QtMessageResponder.h"
 #include "platform/ui/QtPasswordPrompt.h"
 #include "results/ui/PapirTiskarny.h"
@@ -18,7 +20,8 @@
 
 namespace {
 
-// Installs the message boxes and the password prompt of the windows for the life of the program.
+// Installs the message boxes, the password prompt and the input box of the windows for the life of the
+// program.
 class TOdpovedi
 {
 public:
@@ -26,9 +29,11 @@ public:
     {
         platform::setMessageResponder(&m_odpovidac);
         platform::setPasswordPrompt(&platform::askPasswordInDialog);
+        platform::setInputQueryHandler(&platform::askTextInDialog);
     }
     ~TOdpovedi()
     {
+        platform::setInputQueryHandler({});
         platform::setPasswordPrompt({});
         platform::setMessageResponder(nullptr);
     }
