@@ -74,57 +74,48 @@ struct TStrankaPruvodce
 };
 
 const TStrankaPruvodce Stranky[TPruvod::PocetStranek] = {
-    {"Uvod",
-     "Průvodce vás krok za krokem provede zpracováním geometrického plánu. Každá stránka popisuje "
-     "jeden krok a její tlačítka spouštějí příkazy programu, které k tomuto kroku potřebujete. "
-     "Průvodce zůstává nad ostatními okny, takže v programu můžete zároveň pracovat.\n\n"
-     "Tlačítkem „Další“ přejdete na následující krok, tlačítkem „Zpět“ se vrátíte na předchozí. "
-     "Tlačítkem „Storno“ nebo klávesou Esc průvodce ukončíte. Znovu jej otevřete v nabídce "
-     "Nástroje příkazem „Průvodce...“."},
+    {"Uvod", "Průvodce vás krok za krokem provede zpracováním geometrického plánu. Každá stránka popisuje "
+             "jeden krok a její tlačítka spouštějí příkazy programu, které k tomuto kroku potřebujete. "
+             "Průvodce zůstává nad ostatními okny, takže v programu můžete zároveň pracovat.\n\n"
+             "Tlačítkem „Další“ přejdete na následující krok, tlačítkem „Zpět“ se vrátíte na předchozí. "
+             "Tlačítkem „Storno“ nebo klávesou Esc průvodce ukončíte. Znovu jej otevřete v nabídce "
+             "Nástroje příkazem „Průvodce...“."},
     {"GrafPodklady",
      "V okně se vstupními daty je otevřená stránka Nastavení. Zvolte měřítko mapy a zkrácené "
      "číslo mapového listu pro parcely katastru nemovitostí i pro parcely dřívějších pozemkových "
      "evidencí; podle měřítka program nabídne kód kvality nových výměr.\n\n"
      "Zaškrtněte režim DKM, KMD, pokud se výměry určují jen jednou, a zda se mají číselné díly "
      "vyrovnávat na novou číselnou výměru."},
-    {"PopPole",
-     "V okně se vstupními daty je otevřené popisové pole geometrického plánu. Vyplňte účel plánu, "
-     "zhotovitele, číslo plánu, okres, obec, katastrální území a list mapy.\n\n"
-     "Údaje o ověření plánu a o označení nových hranic doplňte, jakmile je znáte. Program je "
-     "tiskne pod výkazem výměr a přebírá je do dalších formulářů."},
-    {"Dosavadni",
-     "Do tabulky Dosavadní stav zapište parcely katastru nemovitostí, kterých se změna týká: "
-     "číslo parcely, výměru, druh pozemku a způsob využití.\n\n"
-     "Řádek přidáte tlačítkem „Přidat řádek“ (Ctrl+Enter), opravíte tlačítkem „Edituj řádek“ "
-     "(Enter) a odstraníte tlačítkem „Zrušit řádek“ (Ctrl+Del)."},
-    {"Novy",
-     "Do tabulky Nový stav zapište parcely tak, jak budou vypadat po změně, s výměrami z výpočtu "
-     "ze souřadnic.\n\n"
-     "Když se většina parcel nemění, zkopírujte tlačítkem níže všechny parcely dosavadního stavu "
-     "do nového stavu a opravte jen ty, které se mění."},
-    {"DilyKN",
-     "Do tabulky Díly parcel KN zapište, z kterých dílů dosavadních parcel vznikají nové "
-     "parcely, a výměry těchto dílů.\n\n"
-     "Díl vytvoříte také myší: řádek dosavadní parcely přetáhněte se stisknutým levým tlačítkem "
-     "na řádek nové parcely."},
-    {"Vypocet",
-     "Když jsou vstupní data úplná, spusťte výpočet. Program sestaví výpočet výměr, výkaz výměr "
-     "a výkaz BPEJ a ukáže je v okně s výsledky.\n\n"
-     "Najde-li ve vstupních datech chybu, upozorní na ni. Opravte je a výpočet spusťte znovu."},
-    {"Tisk",
-     "V okně s výsledky zkontrolujte všechny tři tabulky; jednotlivé buňky můžete ještě ručně "
-     "opravit.\n\n"
-     "Tlačítkem „Náhled“ si prohlédnete stránky tak, jak vyjdou z tiskárny, tlačítkem „Tisk“ je "
-     "vytisknete."},
-    {"ZPMZ",
-     "Otevřelo se okno záznamu podrobného měření změn (ZPMZ). Tlačítkem „Ze vstupních dat“ do "
-     "něj převezmete údaje z popisového pole a seznam dotčených parcel; ostatní položky doplňte "
-     "ručně.\n\n"
-     "Záznam si prohlédněte v náhledu a vytiskněte."},
-    {"Zadost",
-     "Otevřelo se okno žádosti o potvrzení geometrického plánu. Tlačítkem „Ze vstupních dat“ do "
-     "ní převezmete číslo plánu a katastrální území; ostatní údaje doplňte.\n\n"
-     "Žádost si prohlédněte v náhledu a vytiskněte. Tlačítkem „Ukončit“ průvodce zavřete."},
+    {"PopPole", "V okně se vstupními daty je otevřené popisové pole geometrického plánu. Vyplňte účel plánu, "
+                "zhotovitele, číslo plánu, okres, obec, katastrální území a list mapy.\n\n"
+                "Údaje o ověření plánu a o označení nových hranic doplňte, jakmile je znáte. Program je "
+                "tiskne pod výkazem výměr a přebírá je do dalších formulářů."},
+    {"Dosavadni", "Do tabulky Dosavadní stav zapište parcely katastru nemovitostí, kterých se změna týká: "
+                  "číslo parcely, výměru, druh pozemku a způsob využití.\n\n"
+                  "Řádek přidáte tlačítkem „Přidat řádek“ (Ctrl+Enter), opravíte tlačítkem „Edituj řádek“ "
+                  "(Enter) a odstraníte tlačítkem „Zrušit řádek“ (Ctrl+Del)."},
+    {"Novy", "Do tabulky Nový stav zapište parcely tak, jak budou vypadat po změně, s výměrami z výpočtu "
+             "ze souřadnic.\n\n"
+             "Když se většina parcel nemění, zkopírujte tlačítkem níže všechny parcely dosavadního stavu "
+             "do nového stavu a opravte jen ty, které se mění."},
+    {"DilyKN", "Do tabulky Díly parcel KN zapište, z kterých dílů dosavadních parcel vznikají nové "
+               "parcely, a výměry těchto dílů.\n\n"
+               "Díl vytvoříte také myší: řádek dosavadní parcely přetáhněte se stisknutým levým tlačítkem "
+               "na řádek nové parcely."},
+    {"Vypocet", "Když jsou vstupní data úplná, spusťte výpočet. Program sestaví výpočet výměr, výkaz výměr "
+                "a výkaz BPEJ a ukáže je v okně s výsledky.\n\n"
+                "Najde-li ve vstupních datech chybu, upozorní na ni. Opravte je a výpočet spusťte znovu."},
+    {"Tisk", "V okně s výsledky zkontrolujte všechny tři tabulky; jednotlivé buňky můžete ještě ručně "
+             "opravit.\n\n"
+             "Tlačítkem „Náhled“ si prohlédnete stránky tak, jak vyjdou z tiskárny, tlačítkem „Tisk“ je "
+             "vytisknete."},
+    {"ZPMZ", "Otevřelo se okno záznamu podrobného měření změn (ZPMZ). Tlačítkem „Ze vstupních dat“ do "
+             "něj převezmete údaje z popisového pole a seznam dotčených parcel; ostatní položky doplňte "
+             "ručně.\n\n"
+             "Záznam si prohlédněte v náhledu a vytiskněte."},
+    {"Zadost", "Otevřelo se okno žádosti o potvrzení geometrického plánu. Tlačítkem „Ze vstupních dat“ do "
+               "ní převezmete číslo plánu a katastrální území; ostatní údaje doplňte.\n\n"
+               "Žádost si prohlédněte v náhledu a vytiskněte. Tlačítkem „Ukončit“ průvodce zavřete."},
 };
 
 // An explanation of a fixed number of characters a line, as tall as its wrapped lines need; the
@@ -241,7 +232,9 @@ TPruvod::TPruvod(QWidget* Parent) : QDialog(Parent)
     };
     Wizard1->setHeaderCaption(Hlavicky);
     Wizard1->setInfoCaption(Informace);
-    Wizard1->OnEnteringPage = [this](TWizard&, int Stranka, TWizardDirection) { Wizard1EnteringPage(Stranka); };
+    Wizard1->OnEnteringPage = [this](TWizard&, int Stranka, TWizardDirection) {
+        Wizard1EnteringPage(Stranka);
+    };
     Wizard1->OnButtonFinishClick = [this] { hide(); };
     Wizard1->Loaded();
     connect(Button3, &QPushButton::clicked, this, &QWidget::hide);
@@ -406,9 +399,12 @@ void TPruvod::UlozIni(const QString& JmenoINI)
 void TPruvod::CtiIni(const QString& JmenoINI)
 {
     const auto Store = OtevriNastaveni(JmenoINI);
-    // Only the place: the window keeps the size its pages give it.
-    CtiPoziciOkna(*this, *Store, Sekce, true);
-    setWindowState(windowState() & ~Qt::WindowMaximized);
+    // Only the place: the window keeps the size its pages give it. Without a stored place it
+    // is left unmoved, so that it comes up over the main window.
+    if (Store->valueExists(Sekce, QStringLiteral("Leva"))) {
+        CtiPoziciOkna(*this, *Store, Sekce, true);
+        setWindowState(windowState() & ~Qt::WindowMaximized);
+    }
     PriStartu->setChecked(Store->readBool(Sekce, QStringLiteral("PriStartu"), PriStartu->isChecked()));
 }
 

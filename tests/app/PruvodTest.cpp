@@ -7,6 +7,7 @@
 #include "app/fPruvod.h"
 #include "app/fPuvNovDotaz.h"
 #include "app/fVstData.h"
+#include "document/Nastaveni.h"
 #include "document/NovParc.h"
 #include "document/PuvParc.h"
 #include "document/Sdilene.h"
@@ -15,7 +16,6 @@
 #include "document/ui/BrowseGrid.h"
 #include "document/ui/DialogRadku.h"
 #include "document/ui/VolbaKU.h"
-#include "document/Nastaveni.h"
 #include "platform/Launcher.h"
 #include "platform/MessageBox.h"
 #include "platform/Napoveda.h"
@@ -95,7 +95,8 @@ protected:
         ASSERT_NE(Pruvod, nullptr);
         ASSERT_NE(VstData, nullptr);
         ASSERT_NE(Vysledky, nullptr);
-        MainForm->resize(1200, 850);
+        // Within the screen, so that a window centred over it is not pushed aside.
+        MainForm->setGeometry(20, 20, 740, 540);
         MainForm->show();
         // The main window's first showing, which shows the guide: its option is on by default.
         QCoreApplication::sendPostedEvents();
@@ -192,12 +193,19 @@ TEST_F(PruvodTest, TheWindowItsPagesAndTheirTexts)
         const auto* vysvetleni = Pruvod->Wizard1->widget(i)->findChild<QLabel*>();
         ASSERT_NE(vysvetleni, nullptr);
         EXPECT_GT(vysvetleni->text().size(), 150);
-        EXPECT_TRUE(Pruvod->rect().contains(QRect(vysvetleni->mapTo(Pruvod, QPoint(0, 0)), vysvetleni->size())));
+        EXPECT_TRUE(
+            Pruvod->rect().contains(QRect(vysvetleni->mapTo(Pruvod, QPoint(0, 0)), vysvetleni->size())));
         EXPECT_GE(vysvetleni->height(), vysvetleni->heightForWidth(vysvetleni->width()));
     }
     const QString uvod = Pruvod->Wizard1->widget(0)->findChild<QLabel*>()->text();
     for (const char* slovo : {"„Další“", "„Zpět“", "„Storno“", "Esc"})
         EXPECT_TRUE(uvod.contains(QString::fromUtf8(slovo))) << slovo;
+}
+
+TEST_F(PruvodTest, WithoutAStoredPlaceItComesUpOverTheMainWindow)
+{
+    const QPoint odchylka = Pruvod->frameGeometry().center() - MainForm->frameGeometry().center();
+    EXPECT_LE(odchylka.manhattanLength(), 20) << odchylka.x() << "," << odchylka.y();
 }
 
 TEST_F(PruvodTest, EnteringEachPageTurnsTheProgramToItsStep)
@@ -520,7 +528,8 @@ TEST_F(PruvodTest, SettingsRoundTripInTheirSection)
         const auto ini = OtevriNastaveni(soubor);
         for (const char* klic : {"Leva", "Horni", "Sirka", "Vyska", "Maximized", "PriStartu"})
             EXPECT_TRUE(ini->valueExists(QStringLiteral("Pruvodce"), QLatin1String(klic))) << klic;
-        EXPECT_EQ(ini->readString(QStringLiteral("Pruvodce"), QStringLiteral("PriStartu")), QStringLiteral("0"));
+        EXPECT_EQ(ini->readString(QStringLiteral("Pruvodce"), QStringLiteral("PriStartu")),
+                  QStringLiteral("0"));
     }
 
     Pruvod->PriStartu->setChecked(true);
@@ -532,10 +541,11 @@ TEST_F(PruvodTest, SettingsRoundTripInTheirSection)
     // A place beyond the desktop comes back inside it; the stored size is not taken.
     const QSize velikost = Pruvod->size();
     ASSERT_TRUE(testsupport::writeAll(
-        soubor, QStringLiteral("[Pruvodce]\r\nLeva=%1\r\nHorni=%2\r\nSirka=3000\r\nVyska=20\r\nPriStartu=1\r\n")
-                    .arg(plocha.right() + 500)
-                    .arg(plocha.bottom() + 500)
-                    .toUtf8()));
+        soubor,
+        QStringLiteral("[Pruvodce]\r\nLeva=%1\r\nHorni=%2\r\nSirka=3000\r\nVyska=20\r\nPriStartu=1\r\n")
+            .arg(plocha.right() + 500)
+            .arg(plocha.bottom() + 500)
+            .toUtf8()));
     Pruvod->CtiIni(soubor);
     EXPECT_TRUE(Pruvod->PriStartu->isChecked());
     EXPECT_EQ(Pruvod->size(), velikost);

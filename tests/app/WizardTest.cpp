@@ -35,7 +35,9 @@ struct TPruvodce
         w->setButtonBack(zpet);
         w->OnButtonFinishClick = [this] { zaznam << QStringLiteral("konec"); };
         w->OnEnteringPage = [this](TWizard&, int Strana, TWizardDirection Smer) {
-            zaznam << QStringLiteral("%1 %2").arg(Smer == TWizardDirection::wdForward ? "vpred" : "zpet").arg(Strana);
+            zaznam << QStringLiteral("%1 %2")
+                          .arg(Smer == TWizardDirection::wdForward ? "vpred" : "zpet")
+                          .arg(Strana);
         };
         w->Loaded();
     }
@@ -79,22 +81,55 @@ TEST(Wizard, MovesMarksAndButtons)
         const char* hlavicka;
         const char* info;
     } pripady[] = {
-        {"a fresh wizard on page 0", 3, {0, 0, 0}, [](TPruvodce&) {}, 0, {}, "&Další >", false, false, true,
-         {0, 0, 0}, "Úvod", ""},
-        {"Next over the skipped middle page", 3, {0, 0, 0},
+        {"a fresh wizard on page 0",
+         3,
+         {0, 0, 0},
+         [](TPruvodce&) {},
+         0,
+         {},
+         "&Další >",
+         false,
+         false,
+         true,
+         {0, 0, 0},
+         "Úvod",
+         ""},
+        {"Next over the skipped middle page",
+         3,
+         {0, 0, 0},
          [](TPruvodce& p) {
              p.w->SetSkipPage(1, true);
              p.dalsi->click();
          },
-         2, {"vpred 2"}, "&Ukončit", true, false, true, {0, TWizard::ZnackaNuly, 0}, "Konec", ""},
-        {"Back over the skipped middle page", 3, {0, 670, 0},
+         2,
+         {"vpred 2"},
+         "&Ukončit",
+         true,
+         false,
+         true,
+         {0, TWizard::ZnackaNuly, 0},
+         "Konec",
+         ""},
+        {"Back over the skipped middle page",
+         3,
+         {0, 670, 0},
          [](TPruvodce& p) {
              p.w->SetSkipPage(1, true);
              p.dalsi->click();
              p.zpet->click();
          },
-         0, {"vpred 2", "zpet 0"}, "&Další >", false, false, true, {0, -670, 0}, "Úvod", ""},
-        {"the mark of 0 and back", 3, {0, 0, 0},
+         0,
+         {"vpred 2", "zpet 0"},
+         "&Další >",
+         false,
+         false,
+         true,
+         {0, -670, 0},
+         "Úvod",
+         ""},
+        {"the mark of 0 and back",
+         3,
+         {0, 0, 0},
          [](TPruvodce& p) {
              p.w->SetSkipPage(1, true);
              EXPECT_TRUE(p.w->IsSkipPage(1));
@@ -102,15 +137,35 @@ TEST(Wizard, MovesMarksAndButtons)
              EXPECT_EQ(TWizard::KontextNapovedy(*p.w->widget(1)), -2147483647);
              p.w->SetSkipPage(1, false);
          },
-         0, {}, "&Další >", false, false, true, {0, 0, 0}, "Úvod", ""},
-        {"the mark of 670 and back", 3, {0, 670, 0},
+         0,
+         {},
+         "&Další >",
+         false,
+         false,
+         true,
+         {0, 0, 0},
+         "Úvod",
+         ""},
+        {"the mark of 670 and back",
+         3,
+         {0, 670, 0},
          [](TPruvodce& p) {
              p.w->SetSkipPage(1, true);
              EXPECT_EQ(TWizard::KontextNapovedy(*p.w->widget(1)), -670);
              p.w->SetSkipPage(1, false);
          },
-         0, {}, "&Další >", false, false, true, {0, 670, 0}, "Úvod", ""},
-        {"first and last page are not markable", 3, {5, 670, 7},
+         0,
+         {},
+         "&Další >",
+         false,
+         false,
+         true,
+         {0, 670, 0},
+         "Úvod",
+         ""},
+        {"first and last page are not markable",
+         3,
+         {5, 670, 7},
          [](TPruvodce& p) {
              p.w->SetSkipPage(0, true);
              p.w->SetSkipPage(2, true);
@@ -119,62 +174,172 @@ TEST(Wizard, MovesMarksAndButtons)
              EXPECT_FALSE(p.w->IsSkipPage(2));
              EXPECT_FALSE(p.w->IsSkipPage(3));
          },
-         0, {}, "&Další >", false, false, true, {5, 670, 7}, "Úvod", ""},
-        {"two pages: nothing is markable", 2, {0, 0},
+         0,
+         {},
+         "&Další >",
+         false,
+         false,
+         true,
+         {5, 670, 7},
+         "Úvod",
+         ""},
+        {"two pages: nothing is markable",
+         2,
+         {0, 0},
          [](TPruvodce& p) {
              p.w->SetSkipPage(1, true);
              p.dalsi->click();
          },
-         1, {"vpred 1"}, "&Ukončit", true, false, true, {0, 0}, "Krok", "Alt+1"},
-        {"on the last page Next finishes without moving", 3, {0, 0, 0},
+         1,
+         {"vpred 1"},
+         "&Ukončit",
+         true,
+         false,
+         true,
+         {0, 0},
+         "Krok",
+         "Alt+1"},
+        {"on the last page Next finishes without moving",
+         3,
+         {0, 0, 0},
          [dalsi](TPruvodce& p) {
              dalsi(p);
              dalsi(p);
              dalsi(p);
          },
-         2, {"vpred 1", "vpred 2", "konec"}, "&Ukončit", true, false, true, {0, 0, 0}, "Konec", ""},
-        {"one page: Next reads Ukončit at once and finishes", 1, {0}, dalsi, 0, {"konec"}, "&Ukončit", false,
-         false, true, {0}, "Úvod", ""},
-        {"Back on page 0 stays", 3, {0, 0, 0},
+         2,
+         {"vpred 1", "vpred 2", "konec"},
+         "&Ukončit",
+         true,
+         false,
+         true,
+         {0, 0, 0},
+         "Konec",
+         ""},
+        {"one page: Next reads Ukončit at once and finishes",
+         1,
+         {0},
+         dalsi,
+         0,
+         {"konec"},
+         "&Ukončit",
+         false,
+         false,
+         true,
+         {0},
+         "Úvod",
+         ""},
+        {"Back on page 0 stays",
+         3,
+         {0, 0, 0},
          [](TPruvodce& p) {
              p.w->setBackEnabled(true);
              p.zpet->click();
          },
-         0, {}, "&Další >", false, false, true, {0, 0, 0}, "Úvod", ""},
-        {"a refused move keeps the page", 3, {0, 0, 0},
+         0,
+         {},
+         "&Další >",
+         false,
+         false,
+         true,
+         {0, 0, 0},
+         "Úvod",
+         ""},
+        {"a refused move keeps the page",
+         3,
+         {0, 0, 0},
          [](TPruvodce& p) {
              p.w->OnButtonNextClick = [](TWizard&, int Strana, bool& Smi) { Smi = Strana != 0; };
              p.dalsi->click();
          },
-         0, {}, "&Další >", false, false, true, {0, 0, 0}, "Úvod", ""},
-        {"BackEnabled True enables Back only", 3, {0, 0, 0},
+         0,
+         {},
+         "&Další >",
+         false,
+         false,
+         true,
+         {0, 0, 0},
+         "Úvod",
+         ""},
+        {"BackEnabled True enables Back only",
+         3,
+         {0, 0, 0},
          [](TPruvodce& p) {
              p.w->setNextEnabled(false);
              p.w->setBackEnabled(true);
              EXPECT_TRUE(p.w->BackEnabled());
          },
-         0, {}, "&Další >", true, false, false, {0, 0, 0}, "Úvod", ""},
-        {"BackEnabled False disables Back only", 3, {0, 0, 0},
+         0,
+         {},
+         "&Další >",
+         true,
+         false,
+         false,
+         {0, 0, 0},
+         "Úvod",
+         ""},
+        {"BackEnabled False disables Back only",
+         3,
+         {0, 0, 0},
          [dalsi](TPruvodce& p) {
              dalsi(p);
              p.w->setBackEnabled(false);
              EXPECT_FALSE(p.w->BackEnabled());
          },
-         1, {"vpred 1"}, "&Další >", false, false, true, {0, 0, 0}, "Krok", "Alt+1"},
-        {"HideButtons hides the disabled Back", 3, {0, 0, 0}, [](TPruvodce& p) { p.w->setHideButtons(true); }, 0,
-         {}, "&Další >", false, true, true, {0, 0, 0}, "Úvod", ""},
-        {"HideButtons: Back shows again when enabled", 3, {0, 0, 0},
+         1,
+         {"vpred 1"},
+         "&Další >",
+         false,
+         false,
+         true,
+         {0, 0, 0},
+         "Krok",
+         "Alt+1"},
+        {"HideButtons hides the disabled Back",
+         3,
+         {0, 0, 0},
+         [](TPruvodce& p) { p.w->setHideButtons(true); },
+         0,
+         {},
+         "&Další >",
+         false,
+         true,
+         true,
+         {0, 0, 0},
+         "Úvod",
+         ""},
+        {"HideButtons: Back shows again when enabled",
+         3,
+         {0, 0, 0},
          [dalsi](TPruvodce& p) {
              p.w->setHideButtons(true);
              dalsi(p);
          },
-         1, {"vpred 1"}, "&Další >", true, false, true, {0, 0, 0}, "Krok", "Alt+1"},
-        {"a page index outside the pages is ignored", 3, {0, 0, 0},
+         1,
+         {"vpred 1"},
+         "&Další >",
+         true,
+         false,
+         true,
+         {0, 0, 0},
+         "Krok",
+         "Alt+1"},
+        {"a page index outside the pages is ignored",
+         3,
+         {0, 0, 0},
          [](TPruvodce& p) {
              p.w->setPageIndex(3);
              p.w->setPageIndex(-1);
          },
-         0, {}, "&Další >", false, false, true, {0, 0, 0}, "Úvod", ""},
+         0,
+         {},
+         "&Další >",
+         false,
+         false,
+         true,
+         {0, 0, 0},
+         "Úvod",
+         ""},
     };
     for (const auto& c : pripady) {
         SCOPED_TRACE(c.nazev);

@@ -39,16 +39,19 @@ spust() {
             exit $?
         fi
         [ -n "$pruvod" ] || { echo "the guide did not come up with its option on" >&2; kill $pid; exit 1; }
+        # The screen, and the guide by itself: a capture of the screen leaves tool windows black.
         snimek() {
-            [ -z "$SNIMKY" ] || xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng > "$SNIMKY/$1.png"
+            [ -n "$SNIMKY" ] || return 0
+            xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng > "$SNIMKY/obrazovka-$1.png"
+            xwd -id "$pruvod" -silent | xwdtopnm 2>/dev/null | pnmtopng > "$SNIMKY/pruvod-$1.png"
         }
         sleep 0.5
-        snimek strana-0
+        snimek 0
         # Alt+D is Next; the other windows come forward page by page under the guide.
         for s in 1 2 3 4 5 6 7 8 9; do
             xdotool windowfocus --sync "$pruvod" key alt+d
             sleep 0.7
-            snimek strana-$s
+            snimek $s
         done
         wait $pid
     ' "$kvz" "$1"
