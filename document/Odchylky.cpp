@@ -1,11 +1,10 @@
 #include "document/Odchylky.h"
 
+#include "document/PrevodTextu.h"
 #include "document/Zaokrouhleni.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
-#include <string>
 
 namespace {
 
@@ -18,17 +17,9 @@ constexpr long double Pridavek = 0.00001L;
 
 std::optional<long double> VymeraOdchylek(const QString& Text)
 {
-    std::string t = Text.trimmed().toStdString();
-    // from_chars takes a minus but no plus; a sign is one character at most.
-    if (!t.empty() && t.front() == '+') {
-        t.erase(0, 1);
-        if (t.empty() || t.front() == '+' || t.front() == '-') return std::nullopt;
-    }
-    double hodnota = 0;
-    const char* konec = t.data() + t.size();
-    const auto [ptr, chyba] = std::from_chars(t.data(), konec, hodnota, std::chars_format::general);
-    if (chyba != std::errc() || ptr != konec || !std::isfinite(hodnota)) return std::nullopt;
-    const long double p = std::fabs(static_cast<long double>(hodnota));
+    const std::optional<double> hodnota = CisloSTeckou(Text);
+    if (!hodnota) return std::nullopt;
+    const long double p = std::fabs(static_cast<long double>(*hodnota));
     if (p > NejvetsiVymera) return std::nullopt;
     return p;
 }

@@ -4,8 +4,10 @@
 
 #include <QLocale>
 
+#include <charconv>
 #include <cmath>
 #include <limits>
+#include <string>
 
 namespace {
 
@@ -38,6 +40,21 @@ std::int32_t CeleCisloZTextu(const QString& Text)
         if (hodnota > 1LL + std::numeric_limits<std::int32_t>::max()) mimoRozsah(Text);
     }
     return naCele(static_cast<long double>(zaporne ? -hodnota : hodnota), Text);
+}
+
+std::optional<double> CisloSTeckou(const QString& Text)
+{
+    std::string t = Text.trimmed().toStdString();
+    // from_chars takes a minus but no plus; a sign is one character at most.
+    if (!t.empty() && t.front() == '+') {
+        t.erase(0, 1);
+        if (t.empty() || t.front() == '+' || t.front() == '-') return std::nullopt;
+    }
+    double Hodnota = 0;
+    const char* Konec = t.data() + t.size();
+    const auto [Kde, Chyba] = std::from_chars(t.data(), Konec, Hodnota, std::chars_format::general);
+    if (Chyba != std::errc() || Kde != Konec || !std::isfinite(Hodnota)) return std::nullopt;
+    return Hodnota;
 }
 
 double RealneCisloZTextu(const QString& Text)

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 
 // A typed value that does not fit its field; it is refused, never narrowed or wrapped.
@@ -18,6 +19,8 @@ public:
 std::int32_t CeleCisloZTextu(const QString& Text);
 // A decimal number with "." as the separator; anything else gives 0.
 double RealneCisloZTextu(const QString& Text);
+// A finite decimal number with "." as the separator; nothing for any other text.
+std::optional<double> CisloSTeckou(const QString& Text);
 // An area typed in whole m², rounded half up (integer part of value + 0.5).
 std::int32_t VymeraZaokrouhlenaNahoru(const QString& Text);
 // An area rounded half away from zero.
