@@ -105,6 +105,12 @@ QString StahniDo(const QUrl& Adresa, QIODevice& Cil, const TProxyPripojeni& Prox
         Prerus(QStringLiteral("Server přestal odpovídat: po %1 s nepřišla žádná data.")
                    .arg(Parametry.LimitNecinnostiMs / 1000.0));
     });
+    QTimer Celkem;
+    Celkem.setSingleShot(true);
+    QObject::connect(&Celkem, &QTimer::timeout, &Smycka, [&] {
+        Prerus(QStringLiteral("Stahování nebylo dokončeno v povolených %1 s.")
+                   .arg(Parametry.LimitCelkemMs / 1000.0));
+    });
     QObject::connect(Odpoved.get(), &QNetworkReply::metaDataChanged, &Smycka, [&] {
         const qint64 Delka = Odpoved->header(QNetworkRequest::ContentLengthHeader).toLongLong();
         if (Delka > Parametry.MaxVelikost) Prerus(VelikostPrekrocena(Parametry.MaxVelikost));
@@ -129,8 +135,10 @@ QString StahniDo(const QUrl& Adresa, QIODevice& Cil, const TProxyPripojeni& Prox
     QObject::connect(Odpoved.get(), &QNetworkReply::uploadProgress, &Necinnost, qOverload<>(&QTimer::start));
     QObject::connect(Odpoved.get(), &QNetworkReply::finished, &Smycka, &QEventLoop::quit);
     Necinnost.start();
+    if (Parametry.LimitCelkemMs > 0) Celkem.start(Parametry.LimitCelkemMs);
     if (!Odpoved->isFinished()) Smycka.exec();
     Necinnost.stop();
+    Celkem.stop();
 
     if (!Chyba.isEmpty()) return Chyba;
     if (Odpoved->error() != QNetworkReply::NoError) return Odpoved->errorString();

@@ -35,6 +35,8 @@ struct TParametryStahovani
     qint64 MaxVelikost = qint64(256) * 1024 * 1024;
     // How long the transfer may stand still before it is given up.
     int LimitNecinnostiMs = 30000;
+    // How long the whole transfer may take; 0: as long as data keep coming.
+    int LimitCelkemMs = 0;
     int MaxPresmerovani = 5;
 };
 

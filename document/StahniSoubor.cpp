@@ -21,6 +21,16 @@ TZdrojPripojeni* ZdrojPripojeni()
     return g_Zdroj;
 }
 
+QString StahniPresPripojeni(const QUrl& Adresa, QIODevice& Cil, const TParametryStahovani& Parametry)
+{
+    if (g_Zdroj) g_Zdroj->NastavParamWSDP();
+    const TPrevzetiHeslaProxy PrevzetiHesla = [](const QString& Heslo) {
+        ProxyHeslo = Heslo;
+        if (g_Zdroj) g_Zdroj->PrevezmiHesloProxy(Heslo);
+    };
+    return StahniDo(Adresa, Cil, ProxyZeSdilenych(), Parametry, PrevzetiHesla);
+}
+
 bool StahniSoubor(const QString& URL, const QString& Soubor, const TParametryStahovani& Parametry)
 {
     platform::AtomicFile Soubor_(Soubor);
@@ -28,12 +38,7 @@ bool StahniSoubor(const QString& URL, const QString& Soubor, const TParametrySta
         ZobrazZpravu(QStringLiteral("Soubor %1 nelze vytvořit: %2").arg(Soubor, Soubor_.errorString()));
         return false;
     }
-    if (g_Zdroj) g_Zdroj->NastavParamWSDP();
-    const TPrevzetiHeslaProxy PrevzetiHesla = [](const QString& Heslo) {
-        ProxyHeslo = Heslo;
-        if (g_Zdroj) g_Zdroj->PrevezmiHesloProxy(Heslo);
-    };
-    const QString Chyba = StahniDo(QUrl(URL), Soubor_, ProxyZeSdilenych(), Parametry, PrevzetiHesla);
+    const QString Chyba = StahniPresPripojeni(QUrl(URL), Soubor_, Parametry);
     if (!Chyba.isEmpty()) {
         ZobrazZpravu(Chyba);
         return false;

@@ -21,6 +21,10 @@ public:
 void NastavZdrojPripojeni(TZdrojPripojeni* Zdroj);
 TZdrojPripojeni* ZdrojPripojeni();
 
+// GETs Adresa into Cil (open for writing) through the proxy of the connection settings, which
+// are refreshed first. Empty on success, else the reason in words; nothing is shown.
+QString StahniPresPripojeni(const QUrl& Adresa, QIODevice& Cil, const TParametryStahovani& Parametry);
+
 // GETs URL into the file Soubor. True when the server answered with status 200 and the whole
 // body is in place of Soubor. The body goes to a temporary file beside Soubor that replaces it
 // only then; on any failure a plain message box shows the reason, the result is False, the old
