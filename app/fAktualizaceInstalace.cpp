@@ -7,6 +7,7 @@
 #include "app/fAktualizace.h"
 #include "app/fKvz.h"
 #include "document/HttpStahovani.h"
+#include "document/KontrolaVerze.h"
 #include "document/Sdilene.h"
 #include "document/StahniSoubor.h"
 #include "platform/AtomicFile.h"
@@ -44,7 +45,7 @@ QByteArray KlicPodpisu()
 {
     const platform::RegistryStore Registr(QStringLiteral("Software\\Katimor"));
     return platform::ed25519KeyFromText(
-        Registr.readString(QStringLiteral("Aktualizace"), QStringLiteral("KlicPodpisu")));
+        Registr.readString(QLatin1String(SekceAktualizace), QStringLiteral("KlicPodpisu")));
 }
 
 void SmazInstalator(const QString& Instalator)
@@ -72,7 +73,7 @@ bool StahniPodpis(const QString& URL, QByteArray& Podpis)
     if (!Buffer.open(QIODevice::WriteOnly)) return false;
     TParametryStahovani Parametry;
     Parametry.MaxVelikost = platform::Ed25519SignatureSize;
-    return StahniDo(QUrl(URL), Buffer, ProxyZeSdilenych(), Parametry).isEmpty();
+    return StahniPresPripojeni(QUrl(URL), Buffer, Parametry).isEmpty();
 }
 
 bool UlozPodpis(const QString& Cesta, const QByteArray& Podpis)
