@@ -12,7 +12,11 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QSslServer>
 #include <QTemporaryDir>
+#include <QTimer>
 
 using platform::MessageButton;
 
@@ -129,6 +133,47 @@ INSTANTIATE_TEST_SUITE_P(
                 "HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n" + QByteArray(10, 'x'), false,
                 "nepřišla žádná data"}),
     [](const ::testing::TestParamInfo<Selhani>& info) { return std::string(info.param.nazev); });
+
+// A server that keeps sending a byte now and then never trips the stall limit; the limit on
+// the whole transfer ends it.
+TEST_F(StahniSouborTest, ATransferThatDragsOnEndsAtTheTotalLimit)
+{
+    QSslServer kapajici;
+    QSslConfiguration konfigurace = QSslConfiguration::defaultConfiguration();
+    konfigurace.setLocalCertificate(testhttps::certifikaty().server);
+    konfigurace.setPrivateKey(testhttps::certifikaty().klic);
+    kapajici.setSslConfiguration(konfigurace);
+    ASSERT_TRUE(kapajici.listen(QHostAddress::LocalHost));
+    QTimer kapka;
+    kapka.setInterval(100);
+    QList<QPointer<QTcpSocket>> spojeni;
+    QObject::connect(&kapajici, &QTcpServer::pendingConnectionAvailable, [&] {
+        while (QTcpSocket* s = kapajici.nextPendingConnection()) {
+            spojeni.append(s);
+            QObject::connect(s, &QTcpSocket::readyRead, s, [s] {
+                if (s->readAll().contains("\r\n\r\n"))
+                    s->write("HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\n");
+            });
+        }
+    });
+    QObject::connect(&kapka, &QTimer::timeout, [&] {
+        for (const QPointer<QTcpSocket>& s : spojeni)
+            if (s) s->write("x");
+    });
+    kapka.start();
+    parametry.LimitCelkemMs = 1500;
+
+    platform::ScriptedResponder odpovedi;
+    QElapsedTimer cas;
+    cas.start();
+    EXPECT_FALSE(
+        StahniSoubor(QStringLiteral("https://127.0.0.1:%1/").arg(kapajici.serverPort()), cil, parametry));
+    EXPECT_LT(cas.elapsed(), 10000);
+    ASSERT_EQ(odpovedi.asked().size(), 1);
+    EXPECT_EQ(odpovedi.asked().first().text,
+              QStringLiteral("Stahování nebylo dokončeno v povolených 1.5 s."));
+    EXPECT_EQ(testsupport::readAll(cil), StaryObsah);
+}
 
 TEST_F(StahniSouborTest, AnAddressThatIsNotHttpIsRefused)
 {
