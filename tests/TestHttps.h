@@ -22,6 +22,7 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <memory>
 
 namespace testhttps {
 
@@ -117,26 +118,40 @@ inline QByteArray odpoved200(const QByteArray& telo)
            "\r\nConnection: close\r\n\r\n" + telo;
 }
 
-// HTTPS on 127.0.0.1 with the server certificate; each path answers as set.
+// HTTPS on 127.0.0.1 with the server certificate (or plain HTTP); each path answers as set.
 class Server : public QObject
 {
 public:
-    Server()
+    enum class Protokol
     {
-        const Certifikaty& c = certifikaty();
-        QSslConfiguration konfigurace = QSslConfiguration::defaultConfiguration();
-        konfigurace.setLocalCertificate(c.server);
-        konfigurace.setPrivateKey(c.klic);
-        konfigurace.setPeerVerifyMode(QSslSocket::VerifyNone);
-        m_server.setSslConfiguration(konfigurace);
-        m_server.listen(QHostAddress::LocalHost);
-        connect(&m_server, &QTcpServer::pendingConnectionAvailable, this, &Server::prijmi);
+        Https,
+        Http
+    };
+    explicit Server(Protokol protokol = Protokol::Https) : m_protokol(protokol)
+    {
+        if (protokol == Protokol::Https) {
+            const Certifikaty& c = certifikaty();
+            QSslConfiguration konfigurace = QSslConfiguration::defaultConfiguration();
+            konfigurace.setLocalCertificate(c.server);
+            konfigurace.setPrivateKey(c.klic);
+            konfigurace.setPeerVerifyMode(QSslSocket::VerifyNone);
+            auto tls = std::make_unique<QSslServer>();
+            tls->setSslConfiguration(konfigurace);
+            m_server = std::move(tls);
+        } else {
+            m_server = std::make_unique<QTcpServer>();
+        }
+        m_server->listen(QHostAddress::LocalHost);
+        connect(m_server.get(), &QTcpServer::pendingConnectionAvailable, this, &Server::prijmi);
     }
-    bool bezi() const { return m_server.isListening(); }
-    quint16 port() const { return m_server.serverPort(); }
+    bool bezi() const { return m_server->isListening(); }
+    quint16 port() const { return m_server->serverPort(); }
     QString adresa(const QString& cesta) const
     {
-        return QStringLiteral("https://127.0.0.1:%1%2").arg(port()).arg(cesta);
+        return QStringLiteral("%1://127.0.0.1:%2%3")
+            .arg(m_protokol == Protokol::Https ? QStringLiteral("https") : QStringLiteral("http"))
+            .arg(port())
+            .arg(cesta);
     }
     void nastav(const QByteArray& cesta, Odpoved odpoved) { m_odpovedi.insert(cesta, std::move(odpoved)); }
     int pozadavky() const { return m_pozadavky; }
@@ -144,7 +159,7 @@ public:
 private:
     void prijmi()
     {
-        while (QTcpSocket* s = m_server.nextPendingConnection()) {
+        while (QTcpSocket* s = m_server->nextPendingConnection()) {
             auto prijato = std::make_shared<QByteArray>();
             connect(s, &QTcpSocket::readyRead, s, [this, s, prijato] {
                 prijato->append(s->readAll());
@@ -166,7 +181,8 @@ private:
         }
     }
 
-    QSslServer m_server;
+    Protokol m_protokol;
+    std::unique_ptr<QTcpServer> m_server;
     QHash<QByteArray, Odpoved> m_odpovedi;
     int m_pozadavky = 0;
 };

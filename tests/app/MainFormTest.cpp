@@ -16,6 +16,7 @@
 #include "platform/UiNotify.h"
 
 #include "QtTisk.h"
+#include "TestPodpis.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -509,9 +510,14 @@ TEST_F(MainFormTest, ClosingAsksEveryChildAndCancelKeepsTheProgramRunning)
 
 TEST_F(MainFormTest, FreeingTheWindowStartsTheProgramLeftForTheEnd)
 {
+    // The installer of a new version, signed by the maker whose key the settings hold.
+    const testpodpis::KlicovyPar klic;
+    platform::RegistryStore(QStringLiteral("Software\\Katimor"))
+        .writeString("Aktualizace", "KlicPodpisu", klic.text());
     QTemporaryDir slozka;
-    const QString instalator = slozka.filePath(QStringLiteral("kvz_inst"));
+    const QString instalator = slozka.filePath(QStringLiteral("kvz_inst.exe"));
     ASSERT_TRUE(testsupport::writeAll(instalator, "#!/bin/sh\n"));
+    ASSERT_TRUE(testsupport::writeAll(instalator + ".sig", klic.podepis("#!/bin/sh\n")));
     QFile::setPermissions(instalator, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     SpustitPriKonci = instalator;
 
