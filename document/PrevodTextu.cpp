@@ -28,7 +28,8 @@ std::int32_t naCele(long double x, const QString& Text)
 std::int32_t CeleCisloZTextu(const QString& Text)
 {
     qsizetype i = 0;
-    while (i < Text.size() && Text.at(i) == QLatin1Char(' ')) ++i;
+    while (i < Text.size() && Text.at(i) == QLatin1Char(' '))
+        ++i;
     bool zaporne = false;
     if (i < Text.size() && (Text.at(i) == QLatin1Char('-') || Text.at(i) == QLatin1Char('+'))) {
         zaporne = Text.at(i) == QLatin1Char('-');

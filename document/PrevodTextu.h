@@ -8,7 +8,8 @@
 #include <stdexcept>
 
 // A typed value that does not fit its field; it is refused, never narrowed or wrapped.
-class EChybnaHodnota : public std::runtime_error {
+class EChybnaHodnota : public std::runtime_error
+{
 public:
     explicit EChybnaHodnota(const QString& Zprava) : std::runtime_error(Zprava.toStdString()) {}
     QString Zprava() const { return QString::fromStdString(what()); }
