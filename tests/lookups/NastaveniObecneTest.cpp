@@ -10,6 +10,7 @@
 #include "platform/Passwords.h"
 #include "platform/SettingsStore.h"
 
+#include "FalesnaKlicenka.h"
 #include "TestHttps.h"
 #include "TestSupport.h"
 
@@ -24,37 +25,6 @@
 using platform::MessageButton;
 
 namespace {
-
-// A keyring in memory that records what was asked of it; it can play one that does not run.
-class FalesnaKlicenka : public platform::Keyring
-{
-public:
-    FalesnaKlicenka() { platform::setKeyring(this); }
-    ~FalesnaKlicenka() override { platform::setKeyring(nullptr); }
-    FalesnaKlicenka(const FalesnaKlicenka&) = delete;
-    FalesnaKlicenka& operator=(const FalesnaKlicenka&) = delete;
-
-    platform::KeyringResult read(const QString& key) override
-    {
-        cteni.append(key);
-        if (!bezi) return {false, {}, QStringLiteral("no keyring")};
-        return {true, hesla.value(key), {}};
-    }
-    platform::KeyringResult write(const QString& key, const QString& password) override
-    {
-        zapisy.append(key);
-        if (!bezi) return {false, {}, QStringLiteral("no keyring")};
-        if (password.isEmpty())
-            hesla.remove(key);
-        else
-            hesla.insert(key, password);
-        return {true, {}, {}};
-    }
-
-    bool bezi = true;
-    QHash<QString, QString> hesla;
-    QStringList cteni, zapisy;
-};
 
 const QStringList KliceVPoradi = {QStringLiteral("PouzijProxy"), QStringLiteral("ProxyServer"),
                                   QStringLiteral("ProxyPort"),   QStringLiteral("BasicAuth"),

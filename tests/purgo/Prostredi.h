@@ -2,6 +2,7 @@
 // A prepared per-user store in a settings home of its own, and a keyring in memory, for the
 // tests of the settings-reset utility.
 
+#include "FalesnaKlicenka.h"
 #include "TestSupport.h"
 
 #include "platform/IniDocument.h"
@@ -60,30 +61,6 @@ private:
     QTemporaryDir m_docasna;
     QByteArray m_predchozi;
     QString m_slozka;
-};
-
-// A keyring in memory that records every entry written.
-class FalesnaKlicenka : public platform::Keyring
-{
-public:
-    FalesnaKlicenka() { platform::setKeyring(this); }
-    ~FalesnaKlicenka() override { platform::setKeyring(nullptr); }
-    FalesnaKlicenka(const FalesnaKlicenka&) = delete;
-    FalesnaKlicenka& operator=(const FalesnaKlicenka&) = delete;
-
-    platform::KeyringResult read(const QString& key) override { return {true, hesla.value(key), {}}; }
-    platform::KeyringResult write(const QString& key, const QString& password) override
-    {
-        zapisy.append(key);
-        if (password.isEmpty())
-            hesla.remove(key);
-        else
-            hesla.insert(key, password);
-        return {true, {}, {}};
-    }
-
-    QHash<QString, QString> hesla;
-    QStringList zapisy;
 };
 
 // A folder that may not be written for the length of the test: as root (whom permissions do not
