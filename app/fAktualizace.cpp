@@ -1,4 +1,5 @@
 #include "app/fAktualizace.h"
+#include "platform/ui/ModalniBeh.h"
 
 #include "document/KontrolaVerze.h"
 #include "document/Nastaveni.h"
@@ -32,20 +33,9 @@ QString Snimek()
     return PomocnyINI.isEmpty() ? platform::privateFile(QStringLiteral("KVZPom.INI")) : PomocnyINI;
 }
 
-QString Registr()
-{
-    return QLatin1String(KlicNastaveni);
-}
-
 QString Sekce()
 {
     return QLatin1String(SekceAktualizace);
-}
-
-TAktualizace::TSpusteni& Spusteni()
-{
-    static TAktualizace::TSpusteni spusteni;
-    return spusteni;
 }
 
 // Texts from the version file are shown as they are, never as markup.
@@ -145,7 +135,7 @@ TAktualizace::TAktualizace(QWidget* Parent) : QDialog(Parent)
     connect(Napoveda, &QShortcut::activated, this,
             [] { platform::ZobrazTemaNapovedy(QString::number(TemaNapovedy)); });
 
-    CtiINI(Registr());
+    CtiINI(RegistrNastaveni());
     Aktualizace = this;
 }
 
@@ -153,7 +143,7 @@ TAktualizace::~TAktualizace()
 {
     if (Aktualizace == this) Aktualizace = nullptr;
     try {
-        UlozINI(Registr());
+        UlozINI(RegistrNastaveni());
     } catch (const platform::SettingsError&) {
         // The settings are kept at the next successful write; closing the program goes on.
     }
@@ -161,12 +151,12 @@ TAktualizace::~TAktualizace()
 
 void TAktualizace::NastavSpusteni(TSpusteni Funkce)
 {
-    Spusteni() = std::move(Funkce);
+    TModalniBeh<TAktualizace>::Nastav(std::move(Funkce));
 }
 
 bool TAktualizace::Zobraz()
 {
-    return (Spusteni() ? Spusteni()(*this) : exec()) == QDialog::Accepted;
+    return TModalniBeh<TAktualizace>::Spust(*this) == QDialog::Accepted;
 }
 
 void TAktualizace::UlozINI(const QString& Jmeno) const

@@ -22,11 +22,6 @@ namespace {
 const QString Sekce = QStringLiteral("Info");
 const QColor SvetleSeda(0xE4, 0xE4, 0xE4);
 
-QString Registr()
-{
-    return QLatin1String(KlicNastaveni);
-}
-
 // A field as wide as that many characters of its font, whatever the display zoom makes of it.
 class TPoleZnaku : public QLineEdit
 {
@@ -161,7 +156,7 @@ TInfOkno::TInfOkno(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::WindowStays
     Rozvrzeni->setSizeConstraint(QLayout::SetFixedSize);
 
     try {
-        CtiIni(Registr());
+        CtiIni(RegistrNastaveni());
     } catch (const platform::SettingsError& Chyba) {
         ZobrazChybu(QString::fromUtf8(Chyba.what()));
     }
@@ -172,7 +167,7 @@ TInfOkno::~TInfOkno()
 {
     if (InfOkno == this) InfOkno = nullptr;
     try {
-        UlozIni(Registr());
+        UlozIni(RegistrNastaveni());
     } catch (const platform::SettingsError& Chyba) {
         ZobrazChybu(QString::fromUtf8(Chyba.what()));
     }

@@ -1,4 +1,5 @@
 #include "app/fKalend.h"
+#include "platform/ui/ModalniBeh.h"
 
 #include <QCalendarWidget>
 #include <QDialogButtonBox>
@@ -19,12 +20,6 @@ namespace {
 
 // Dates are read as day, month and year; two-digit years fall within 50 years around now.
 constexpr int OknoStoleti = 50;
-
-TKalend::TSpusteni& Spusteni()
-{
-    static TKalend::TSpusteni Funkce;
-    return Funkce;
-}
 
 int RokZeDvouCislic(int Rok)
 {
@@ -124,12 +119,12 @@ TKalend::TKalend(QWidget* parent)
 
 void TKalend::NastavSpusteni(TSpusteni Funkce)
 {
-    Spusteni() = std::move(Funkce);
+    TModalniBeh<TKalend>::Nastav(std::move(Funkce));
 }
 
 int TKalend::Spust()
 {
-    return Spusteni() ? Spusteni()(*this) : exec();
+    return TModalniBeh<TKalend>::Spust(*this);
 }
 
 bool TKalend::VratDatum(QLineEdit* Edit)

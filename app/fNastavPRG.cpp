@@ -1,4 +1,5 @@
 #include "app/fNastavPRG.h"
+#include "platform/ui/ModalniBeh.h"
 
 #include "app/fVstData.h"
 #include "document/HlaseniVypoctu.h"
@@ -30,20 +31,9 @@ TNastavPRG* NastavPRG = nullptr;
 
 namespace {
 
-QString Registr()
-{
-    return QLatin1String(KlicNastaveni);
-}
-
 QString Snimek()
 {
     return PomocnyINI.isEmpty() ? platform::privateFile(QStringLiteral("KVZPom.INI")) : PomocnyINI;
-}
-
-TNastavPRG::TSpusteni& Spusteni()
-{
-    static TNastavPRG::TSpusteni spusteni;
-    return spusteni;
 }
 
 TNastavPRG::TVyberSlozky& VyberSlozky()
@@ -177,7 +167,7 @@ TNastavPRG::TNastavPRG(QWidget* parent) : QDialog(parent)
     m_VychoziVzhled = cbxVclStyles->currentText();
 
     try {
-        CtiINI(Registr());
+        CtiINI(RegistrNastaveni());
     } catch (const platform::SettingsError& Chyba) {
         ZobrazChybu(QString::fromUtf8(Chyba.what()));
     }
@@ -194,7 +184,7 @@ TNastavPRG::~TNastavPRG()
 
 void TNastavPRG::NastavSpusteni(TSpusteni Funkce)
 {
-    Spusteni() = std::move(Funkce);
+    TModalniBeh<TNastavPRG>::Nastav(std::move(Funkce));
 }
 
 void TNastavPRG::NastavVyberSlozky(TVyberSlozky Vyber)
@@ -204,7 +194,7 @@ void TNastavPRG::NastavVyberSlozky(TVyberSlozky Vyber)
 
 bool TNastavPRG::Zobraz()
 {
-    return (Spusteni() ? Spusteni()(*this) : exec()) == QDialog::Accepted;
+    return TModalniBeh<TNastavPRG>::Spust(*this) == QDialog::Accepted;
 }
 
 TNastaveniProgramu TNastavPRG::Hodnoty() const
@@ -300,7 +290,7 @@ void TNastavPRG::done(int Vysledek)
         NastavDelkuAUTO();
         NastaveniProgramu() = Hodnoty();
         try {
-            UlozINI(Registr());
+            UlozINI(RegistrNastaveni());
         } catch (const platform::SettingsError& Chyba) {
             ZobrazChybu(QString::fromUtf8(Chyba.what()));
         }

@@ -34,11 +34,6 @@ constexpr int MaxIkony = 80;
 
 TPanelyVstData* g_panely = nullptr;
 
-QString Registr()
-{
-    return QLatin1String(KlicNastaveni);
-}
-
 } // namespace
 
 // ---------------------------------------------------------------- panels of the input window
@@ -128,7 +123,7 @@ TNastavZobrazeni::TNastavZobrazeni(QWidget* parent)
     NastavHodnotu(UpDownIkony, DataModule1 ? DataModule1->SVGIconVirtualImageList1.Height() : 24);
     AktZvetseni = UpDownZvetseni->value() * 1000;
     AktVelIkon = UpDownIkony->value();
-    CtiINI(Registr());
+    CtiINI(RegistrNastaveni());
     NastavZobrazeni = this;
 }
 
@@ -136,7 +131,7 @@ TNastavZobrazeni::~TNastavZobrazeni()
 {
     if (NastavZobrazeni == this) NastavZobrazeni = nullptr;
     try {
-        UlozINI(Registr());
+        UlozINI(RegistrNastaveni());
     } catch (const platform::SettingsError& Chyba) {
         platform::ask({QStringLiteral("Chyba"), QString::fromUtf8(Chyba.what()), platform::MessageIcon::Error,
                        platform::MessageButton::Ok});

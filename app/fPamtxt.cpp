@@ -43,11 +43,6 @@ QString Snimek()
     return PomocnyINI.isEmpty() ? platform::privateFile(QStringLiteral("KVZPom.INI")) : PomocnyINI;
 }
 
-QString Registr()
-{
-    return QLatin1String(KlicNastaveni);
-}
-
 } // namespace
 
 TPametTextu::TPametTextu(QWidget* parent) : QDialog(parent)
@@ -83,7 +78,7 @@ TPametTextu::TPametTextu(QWidget* parent) : QDialog(parent)
     AkcePametTextu->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F2));
     connect(AkcePametTextu, &QAction::triggered, this, &TPametTextu::Zobraz);
 
-    CtiINI(Registr());
+    CtiINI(RegistrNastaveni());
     PametTextu = this;
 }
 
@@ -137,7 +132,7 @@ void TPametTextu::showEvent(QShowEvent* Udalost)
     QDialog::showEvent(Udalost);
     if (Udalost->spontaneous()) return;
     if (const QScreen* Obrazovka = screen()) move(Obrazovka->availableGeometry().center() - rect().center());
-    CtiINI(Registr());
+    CtiINI(RegistrNastaveni());
     UlozINI(Snimek());
 }
 
@@ -145,5 +140,5 @@ void TPametTextu::done(int Vysledek)
 {
     QDialog::done(Vysledek);
     if (Vysledek != QDialog::Accepted) CtiINI(Snimek());
-    UlozINI(Registr());
+    UlozINI(RegistrNastaveni());
 }

@@ -1,4 +1,5 @@
 #include "app/fPlanimetr.h"
+#include "platform/ui/ModalniBeh.h"
 
 #include "app/AutCBox.h"
 #include "document/HlaseniVypoctu.h"
@@ -37,17 +38,6 @@ namespace {
 
 const QString Sekce = QStringLiteral("Planim");
 constexpr int TemaNapovedy = 1500;
-
-TPlanimetr::TSpusteni& Spusteni()
-{
-    static TPlanimetr::TSpusteni spusteni;
-    return spusteni;
-}
-
-QString Registr()
-{
-    return QLatin1String(KlicNastaveni);
-}
 
 QString ChybaAktivace()
 {
@@ -223,7 +213,7 @@ TPlanimetr::~TPlanimetr()
 
 void TPlanimetr::NastavSpusteni(TSpusteni Funkce)
 {
-    Spusteni() = std::move(Funkce);
+    TModalniBeh<TPlanimetr>::Nastav(std::move(Funkce));
 }
 
 bool TPlanimetr::PlanimetrujExecute()
@@ -233,7 +223,7 @@ bool TPlanimetr::PlanimetrujExecute()
         ZobrazChybu(ChybaAktivace());
         return false;
     }
-    return (Spusteni() ? Spusteni()(*this) : exec()) == QDialog::Accepted;
+    return TModalniBeh<TPlanimetr>::Spust(*this) == QDialog::Accepted;
 }
 
 QString TPlanimetr::Vysledek() const
@@ -546,7 +536,7 @@ void TPlanimetr::Rucne()
 
 void TPlanimetr::UlozINI() const
 {
-    const auto Store = OtevriNastaveni(Registr());
+    const auto Store = OtevriNastaveni(RegistrNastaveni());
     UlozPoziciOkna(*this, *Store, Sekce);
     Store->writeBinary(Sekce, QStringLiteral("KoefY"), DoBinarni(m_KoefY));
     Store->writeBinary(Sekce, QStringLiteral("KoefX"), DoBinarni(m_KoefX));
@@ -556,7 +546,7 @@ void TPlanimetr::UlozINI() const
 
 void TPlanimetr::CtiINI()
 {
-    const auto Store = OtevriNastaveni(Registr());
+    const auto Store = OtevriNastaveni(RegistrNastaveni());
     CtiPoziciOkna(*this, *Store, Sekce, true);
     m_KoefY = ZBinarni(Store->readBinary(Sekce, QStringLiteral("KoefY")), m_KoefY);
     m_KoefX = ZBinarni(Store->readBinary(Sekce, QStringLiteral("KoefX")), m_KoefX);

@@ -36,11 +36,6 @@ const QString Sekce = QStringLiteral("Pruvodce");
 // The width of the explanations, in average characters of the window's font.
 constexpr int SirkaTextu = 62;
 
-QString Registr()
-{
-    return QLatin1String(KlicNastaveni);
-}
-
 const QStringList Hlavicky = {
     QStringLiteral("Úvod"),
     QStringLiteral("1. Grafické podklady"),
@@ -244,7 +239,7 @@ TPruvod::TPruvod(QWidget* Parent) : QDialog(Parent)
 
     PripojHlavniOkno();
     try {
-        CtiIni(Registr());
+        CtiIni(RegistrNastaveni());
     } catch (const platform::SettingsError& Chyba) {
         ZobrazChybu(QString::fromUtf8(Chyba.what()));
     }
@@ -255,7 +250,7 @@ TPruvod::~TPruvod()
 {
     if (Pruvod == this) Pruvod = nullptr;
     try {
-        UlozIni(Registr());
+        UlozIni(RegistrNastaveni());
     } catch (const platform::SettingsError& Chyba) {
         ZobrazChybu(QString::fromUtf8(Chyba.what()));
     }

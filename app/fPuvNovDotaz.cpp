@@ -1,4 +1,5 @@
 #include "app/fPuvNovDotaz.h"
+#include "platform/ui/ModalniBeh.h"
 
 #include "document/HlaseniVypoctu.h"
 #include "document/Nastaveni.h"
@@ -15,12 +16,6 @@ TPuvNovDotaz* PuvNovDotaz = nullptr;
 namespace {
 
 const QString Sekce = QStringLiteral("PuvNovDotaz");
-
-TPuvNovDotaz::TSpusteni& Spusteni()
-{
-    static TPuvNovDotaz::TSpusteni spusteni;
-    return spusteni;
-}
 
 } // namespace
 
@@ -70,12 +65,12 @@ TPuvNovDotaz::~TPuvNovDotaz()
 
 void TPuvNovDotaz::NastavSpusteni(TSpusteni Funkce)
 {
-    Spusteni() = std::move(Funkce);
+    TModalniBeh<TPuvNovDotaz>::Nastav(std::move(Funkce));
 }
 
 bool TPuvNovDotaz::Zobraz()
 {
-    return (Spusteni() ? Spusteni()(*this) : exec()) == QDialog::Accepted;
+    return TModalniBeh<TPuvNovDotaz>::Spust(*this) == QDialog::Accepted;
 }
 
 void TPuvNovDotaz::UlozINI(const QString& Jmeno) const

@@ -16,6 +16,11 @@
 
 // The name that selects the per-user store; any other name is an INI file.
 inline constexpr char KlicNastaveni[] = "Software\\Katimor";
+// The same name as a text, as the windows open the store with it.
+inline QString RegistrNastaveni()
+{
+    return QLatin1String(KlicNastaveni);
+}
 
 // Where the path of a legacy settings file to take over is kept (per-user store); empty means none.
 inline constexpr char SekceStaryINI[] = "PRG";

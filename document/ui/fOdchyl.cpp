@@ -24,11 +24,6 @@ namespace {
 
 const QString Sekce = QStringLiteral("Odchylky");
 
-QString Registr()
-{
-    return QLatin1String(KlicNastaveni);
-}
-
 const char* const PopisyRadku[PocetRadkuOdchylek] = {
     "3", "4", "5", "6 (1:1000,1250)", "7 (1:2000,2500)", "8 (1:2880 ->)"};
 
@@ -116,7 +111,7 @@ TOdchyl::TOdchyl(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::WindowStaysOn
     Prepocitej();
 
     try {
-        CtiIni(Registr());
+        CtiIni(RegistrNastaveni());
     } catch (const platform::SettingsError& Chyba) {
         ZobrazChybu(QString::fromUtf8(Chyba.what()));
     }
@@ -131,7 +126,7 @@ TOdchyl::~TOdchyl()
         NastavOdberVymery({});
     }
     try {
-        UlozIni(Registr());
+        UlozIni(RegistrNastaveni());
     } catch (const platform::SettingsError& Chyba) {
         ZobrazChybu(QString::fromUtf8(Chyba.what()));
     }

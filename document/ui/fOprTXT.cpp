@@ -41,11 +41,6 @@ QString Snimek()
     return PomocnyINI.isEmpty() ? platform::privateFile(QStringLiteral("KVZPom.INI")) : PomocnyINI;
 }
 
-QString Registr()
-{
-    return QLatin1String(KlicNastaveni);
-}
-
 TOprTXT::TSpusteni& Spusteni()
 {
     static TOprTXT::TSpusteni spusteni;
@@ -88,7 +83,7 @@ TOprTXT::TOprTXT(QWidget* parent) : QDialog(parent)
     connect(AkceOprTXT, &QAction::triggered, this, &TOprTXT::Zobraz);
 
     try {
-        CtiINI(Registr());
+        CtiINI(RegistrNastaveni());
     } catch (const platform::SettingsError& Chyba) {
         ZobrazChybu(QString::fromUtf8(Chyba.what()));
     }
@@ -186,7 +181,7 @@ void TOprTXT::hideEvent(QHideEvent* Udalost)
     if (Udalost->spontaneous()) return;
     PredejTexty();
     try {
-        UlozINI(Registr());
+        UlozINI(RegistrNastaveni());
     } catch (const platform::SettingsError& Chyba) {
         ZobrazChybu(QString::fromUtf8(Chyba.what()));
     }

@@ -1,4 +1,5 @@
 #include "document/ui/fStromVolby.h"
+#include "platform/ui/ModalniBeh.h"
 
 #include "document/ui/DeseTextu.h"
 #include "platform/Clipboard.h"
@@ -11,12 +12,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-TStromVolby::TSpusteni& Spusteni()
-{
-    static TStromVolby::TSpusteni spusteni;
-    return spusteni;
-}
 
 // The tree closes the chooser with OK on a double click of the left button only.
 class TStromSDvojklikem : public QTreeWidget
@@ -89,14 +84,14 @@ QStringList TStromVolby::Vyuziti(std::initializer_list<const char*> Polozky)
 
 void TStromVolby::NastavSpusteni(TSpusteni Funkce)
 {
-    Spusteni() = std::move(Funkce);
+    TModalniBeh<TStromVolby>::Nastav(std::move(Funkce));
 }
 
 int TStromVolby::Spust()
 {
     setResult(QDialog::Rejected);
     TreeView1->setFocus(Qt::OtherFocusReason);
-    return Spusteni() ? Spusteni()(*this) : exec();
+    return TModalniBeh<TStromVolby>::Spust(*this);
 }
 
 QString TStromVolby::VybranyText() const

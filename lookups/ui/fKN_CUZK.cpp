@@ -86,11 +86,6 @@ private:
     bool* m_Atributy;
 };
 
-QString Registr()
-{
-    return QLatin1String(KlicNastaveni);
-}
-
 // The codes of the ZE sources in the VFK database, in the order of the source list.
 constexpr int KodyZdrojeZE[] = {3, 4, 6};
 
@@ -107,7 +102,7 @@ TFormKN_CUZK::TFormKN_CUZK(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::Win
     AktZdrojZE = 1;
     AktDruhCislovani = 1;
     try {
-        CtiINI(Registr());
+        CtiINI(RegistrNastaveni());
     } catch (const platform::SettingsError& Chyba) {
         ZobrazChybu(QString::fromUtf8(Chyba.what()));
     }
@@ -133,7 +128,7 @@ TFormKN_CUZK::~TFormKN_CUZK()
     static_cast<TComboBoxKU*>(ComboBoxKU)->PoZavreni = nullptr;
     for (QObject* Ovladac : findChildren<QObject*>())
         Ovladac->disconnect(this);
-    UlozINI(Registr());
+    UlozINI(RegistrNastaveni());
     // The results window is gone by now: the per-document settings beside the job are written
     // here, the layout settings first as the results window writes them.
     if (GlobSoubor && GlobSoubor->Jmeno != NoNameKvz) {

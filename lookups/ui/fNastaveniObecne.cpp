@@ -25,11 +25,6 @@ namespace {
 const QString Sekce = QStringLiteral("Internet");
 constexpr QChar CR = QLatin1Char('\r');
 
-QString Registr()
-{
-    return QLatin1String(KlicNastaveni);
-}
-
 struct TCilTestu
 {
     QString Adresa = QStringLiteral("https://nahlizenidokn.cuzk.gov.cz/");
@@ -129,7 +124,7 @@ TFormNastaveniObecne::TFormNastaveniObecne(QWidget* parent) : QDialog(parent)
     connect(ButtonTest, &QPushButton::clicked, this, &TFormNastaveniObecne::TestSpojeni);
 
     try {
-        CtiINI(Registr());
+        CtiINI(RegistrNastaveni());
     } catch (const platform::SettingsError& Chyba) {
         platform::ask({QStringLiteral("Chyba"), QString::fromUtf8(Chyba.what()), platform::MessageIcon::Error,
                        platform::MessageButton::Ok});
@@ -144,7 +139,7 @@ TFormNastaveniObecne::~TFormNastaveniObecne()
     if (FormNastaveniObecne == this) FormNastaveniObecne = nullptr;
     if (ZdrojPripojeni() == this) NastavZdrojPripojeni(nullptr);
     try {
-        UlozINI(Registr());
+        UlozINI(RegistrNastaveni());
     } catch (const platform::SettingsError&) {
         // The program is ending; the settings were written when the dialog was last accepted.
     }
@@ -297,7 +292,7 @@ void TFormNastaveniObecne::done(int Vysledek)
         NastavParam();
         UlozHesla();
         try {
-            UlozINI(Registr());
+            UlozINI(RegistrNastaveni());
         } catch (const platform::SettingsError& Chyba) {
             platform::ask({QStringLiteral("Chyba"), QString::fromUtf8(Chyba.what()),
                            platform::MessageIcon::Error, platform::MessageButton::Ok});

@@ -34,11 +34,6 @@ QString Snimek()
     return PomocnyINI.isEmpty() ? platform::privateFile(QStringLiteral("KVZPom.INI")) : PomocnyINI;
 }
 
-QString Registr()
-{
-    return QLatin1String(KlicNastaveni);
-}
-
 QStringList StavebniParcely()
 {
     return {QStringLiteral("-1234/123"), QStringLiteral("st.1234/123")};
@@ -79,7 +74,7 @@ TParVysl::TParVysl(QWidget* parent) : QDialog(parent), VyberPisma(&DialogPisma)
     Rozvrzeni->addWidget(Tlacitka);
     Rozvrzeni->setSizeConstraint(QLayout::SetFixedSize);
 
-    CtiINI(Registr());
+    CtiINI(RegistrNastaveni());
     ParVysl = this;
 }
 
@@ -355,7 +350,7 @@ void TParVysl::UlozVychozi()
     Dotaz.buttons = platform::MessageButton::Yes | platform::MessageButton::No;
     if (platform::ask(Dotaz) != platform::MessageButton::Yes) return;
     try {
-        UlozINI(Registr());
+        UlozINI(RegistrNastaveni());
     } catch (const platform::SettingsError& Chyba) {
         ZobrazChybu(QString::fromUtf8(Chyba.what()));
     }

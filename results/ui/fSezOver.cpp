@@ -15,14 +15,7 @@
 
 TSezOver* SezOver = nullptr;
 
-namespace {
-
-QString Registr()
-{
-    return QLatin1String(KlicNastaveni);
-}
-
-} // namespace
+namespace {} // namespace
 
 TOknoSeznamuOsob::TOknoSeznamuOsob(TSeznamOsob::TDruh Druh, const QString& Titulek, QWidget* parent)
     : QDialog(parent), m_Seznam(TSeznamOsob::Aktualni(Druh))
@@ -74,12 +67,12 @@ TOknoSeznamuOsob::TOknoSeznamuOsob(TSeznamOsob::TDruh Druh, const QString& Titul
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* Nove) {
         if (Nove && Nove != Seznam && !Seznam->isAncestorOf(Nove)) UkonciEditaci();
     });
-    CtiPoziciOkna(*this, *OtevriNastaveni(Registr()), m_Seznam->Sekce());
+    CtiPoziciOkna(*this, *OtevriNastaveni(RegistrNastaveni()), m_Seznam->Sekce());
 }
 
 TOknoSeznamuOsob::~TOknoSeznamuOsob()
 {
-    UlozINI(Registr());
+    UlozINI(RegistrNastaveni());
 }
 
 void TOknoSeznamuOsob::UlozINI(const QString& Jmeno)

@@ -30,11 +30,6 @@ using platform::MessageButton;
 
 namespace {
 
-QString Registr()
-{
-    return QLatin1String(KlicNastaveni);
-}
-
 QString Sekce()
 {
     return QLatin1String(SekceAktualizace);
@@ -42,7 +37,7 @@ QString Sekce()
 
 void ZapisHost(const char* Klic, const QString& Host)
 {
-    const auto Store = OtevriNastaveni(Registr());
+    const auto Store = OtevriNastaveni(RegistrNastaveni());
     Store->writeString(Sekce(), QLatin1String(Klic), Host);
     Store->flush();
 }
@@ -480,10 +475,10 @@ TEST_F(AktualizaceTest, TheSettingsLiveInTheStoreAndTheHostsNeverTravel)
         Import->flush();
     }
     Dialog.CtiINI(Export);
-    Dialog.UlozINI(Registr());
+    Dialog.UlozINI(RegistrNastaveni());
     EXPECT_EQ(HostStahovani(), QStringLiteral("127.0.0.1:%1").arg(server.port()));
     EXPECT_EQ(HostWeb(), QStringLiteral("web.example"));
-    EXPECT_FALSE(OtevriNastaveni(Registr())->valueExists(Sekce(), QStringLiteral("KlicPodpisu")));
+    EXPECT_FALSE(OtevriNastaveni(RegistrNastaveni())->valueExists(Sekce(), QStringLiteral("KlicPodpisu")));
 }
 
 TEST_F(AktualizaceTest, ShowingTakesASnapshotOfTheSettings)

@@ -35,11 +35,6 @@ void VymazNastaveni()
     platform::UserRegistry::instance().flush();
 }
 
-QString Registr()
-{
-    return QLatin1String(KlicNastaveni);
-}
-
 // Types the text key by key, as the user would.
 void Napis(QWidget* Ovladac, const QString& Text)
 {
@@ -125,7 +120,7 @@ TEST_F(DialogyTest, TextMemoryCancelRestoresTheTextsAndOkKeepsThem)
         EXPECT_EQ(pamet.Edit[2]->text(), QStringLiteral("ponecháno"));
     }
     // The next run finds the kept text in the user's settings.
-    const auto Store = OtevriNastaveni(Registr());
+    const auto Store = OtevriNastaveni(RegistrNastaveni());
     EXPECT_EQ(Store->readString("PamTXT0114", "TXT5"), QStringLiteral("ponecháno"));
     EXPECT_EQ(Store->readString("PamTXT0114", "TXT4"), QString());
     TPametTextu dalsi;
@@ -272,7 +267,7 @@ TEST_F(ZobrazeniTest, SettingsAndThePanelSizesOfTheInputWindow)
                                         panely = v;
                                     });
     {
-        auto Store = OtevriNastaveni(Registr());
+        auto Store = OtevriNastaveni(RegistrNastaveni());
         Store->writeInteger("NastavZobrazeni", "Ikony", 32);
         Store->writeInteger("NastavZobrazeni", "Zvetseni", 120);
         Store->writeInteger("VstData", "Vert1", 200);
@@ -308,7 +303,7 @@ TEST_F(ZobrazeniTest, SettingsAndThePanelSizesOfTheInputWindow)
     }
     // Freed, the window keeps its settings and leaves the program at 100 %.
     EXPECT_EQ(hlavni->Zvetseni(), 100000);
-    const auto Store = OtevriNastaveni(Registr());
+    const auto Store = OtevriNastaveni(RegistrNastaveni());
     EXPECT_EQ(Store->readInteger("NastavZobrazeni", "Zvetseni", 0), 130);
     EXPECT_EQ(Store->readInteger("VstData", "Hor2", 0), 333);
 }
@@ -316,7 +311,7 @@ TEST_F(ZobrazeniTest, SettingsAndThePanelSizesOfTheInputWindow)
 TEST_F(ZobrazeniTest, WithoutTheInputWindowThePanelSizesAreLeftAlone)
 {
     {
-        auto Store = OtevriNastaveni(Registr());
+        auto Store = OtevriNastaveni(RegistrNastaveni());
         Store->writeInteger("VstData", "Vert1", 222);
         Store->flush();
     }
@@ -324,7 +319,7 @@ TEST_F(ZobrazeniTest, WithoutTheInputWindowThePanelSizesAreLeftAlone)
     {
         TNastavZobrazeni okno(hlavni.get());
     }
-    const auto Store = OtevriNastaveni(Registr());
+    const auto Store = OtevriNastaveni(RegistrNastaveni());
     EXPECT_EQ(Store->readInteger("VstData", "Vert1", 0), 222);
     EXPECT_FALSE(Store->valueExists("VstData", "Hor1"));
 }

@@ -36,11 +36,6 @@
 
 namespace {
 
-QString Registr()
-{
-    return QLatin1String(KlicNastaveni);
-}
-
 void VymazNastaveni()
 {
     platform::UserRegistry::instance().eraseKey(QString());
@@ -296,7 +291,7 @@ TEST_F(InfOknoTest, TheProgramCreatesTheWindowsInTheirPlacesAndShowsThemAtStart)
     EXPECT_EQ(Odchyl, nullptr);
     EXPECT_EQ(OprTXT, nullptr);
     // The flags were stored with the main window, after the tool windows had gone.
-    const auto store = OtevriNastaveni(Registr());
+    const auto store = OtevriNastaveni(RegistrNastaveni());
     EXPECT_TRUE(store->readBool("Kvz", "InfoOkno", false));
     EXPECT_FALSE(store->readBool("Kvz", "Odchylky", true));
 }
@@ -362,7 +357,7 @@ TEST_F(InfOknoTest, QuittingKeepsTheToolWindowsAsTheUserLeftThem)
             QApplication::closeAllWindows();
         }
         {
-            const auto store = OtevriNastaveni(Registr());
+            const auto store = OtevriNastaveni(RegistrNastaveni());
             EXPECT_EQ(store->readBool("Kvz", "InfoOkno", !p.zavritInfo), !p.zavritInfo);
             EXPECT_TRUE(store->readBool("Kvz", "Odchylky", false));
         }

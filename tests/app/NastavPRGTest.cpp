@@ -34,11 +34,6 @@ using platform::MessageButton;
 
 namespace {
 
-QString Registr()
-{
-    return QLatin1String(KlicNastaveni);
-}
-
 void VymazNastaveni()
 {
     platform::UserRegistry::instance().eraseKey(QString());
@@ -47,7 +42,7 @@ void VymazNastaveni()
 
 void ZapisPRG(const QString& Klic, const QString& Hodnota)
 {
-    const auto store = OtevriNastaveni(Registr());
+    const auto store = OtevriNastaveni(RegistrNastaveni());
     store->writeString(QStringLiteral("PRG"), Klic, Hodnota);
     store->flush();
 }
@@ -150,7 +145,7 @@ TEST_F(NastavPRGTest, OkSetsTheAutosavePeriodAndATextThatIsNoPeriodBecomesFive)
         EXPECT_FALSE(nastaveni.isVisible());
         EXPECT_EQ(nastaveni.delkaAuto->text(), QString::fromUtf8(p.ukazano)) << p.text;
         EXPECT_EQ(vstup.Timer1->interval(), p.perioda) << p.text;
-        const auto store = OtevriNastaveni(Registr());
+        const auto store = OtevriNastaveni(RegistrNastaveni());
         EXPECT_EQ(store->readString("PRG", "delkaAUTO"), QString::fromUtf8(p.ukazano));
     }
 }
@@ -172,7 +167,7 @@ TEST_F(NastavPRGTest, CancelPutsEveryValueBack)
     EXPECT_EQ(okno.Hodnoty(), pred);
     EXPECT_EQ(okno.CestaDefinice->text(), QStringLiteral("/srv/sdilene/"));
     EXPECT_EQ(NastaveniProgramu(), pred);
-    const auto store = OtevriNastaveni(Registr());
+    const auto store = OtevriNastaveni(RegistrNastaveni());
     EXPECT_EQ(store->readString("PRG", "CestaDefinice"), QStringLiteral("/srv/sdilene/"));
     EXPECT_FALSE(store->valueExists("PRG", "delkaAUTO"));
 }

@@ -25,11 +25,6 @@
 
 namespace {
 
-QString Registr()
-{
-    return QLatin1String(KlicNastaveni);
-}
-
 void VymazNastaveni()
 {
     platform::UserRegistry::instance().eraseKey(QString());
@@ -266,7 +261,7 @@ TEST_F(OknaVypoctuTest, CancellingTheCorrectionTextsLeavesTheStoredTextsAsTheyWe
         EXPECT_TRUE(okno.VratTextAuto(1).startsWith(QStringLiteral("Změna výměry")));
         EXPECT_TRUE(OpravneTexty().VratTextAuto(1).startsWith(QStringLiteral("Změna výměry")));
         {
-            const auto store = OtevriNastaveni(Registr());
+            const auto store = OtevriNastaveni(RegistrNastaveni());
             EXPECT_TRUE(store->readString("OprTXT0624", "TXT3").startsWith(QStringLiteral("Změna výměry")));
         }
 
