@@ -162,7 +162,17 @@ QList<QAction*> TActionListKVZ::Vsechny() const
             PRG,
             SpustOdchylky,
             SpustInfOkno,
-            Vypocti};
+            Vypocti,
+            UlozNastaveni,
+            NactiNastaveni,
+            SpustZARN,
+            NapTemata,
+            NapPopis,
+            NapAktStav,
+            NapKontakt,
+            NapPodpora,
+            NapAktualizace,
+            NapAbout};
 }
 
 // ---------------------------------------------------------------- the document
@@ -269,6 +279,21 @@ void TMainForm::VytvorAkce()
     L.SpustOdchylky->setCheckable(true);
     L.SpustInfOkno = Vypnuta("SpustInfOkno", QStringLiteral("&Informační okno (zap/vyp)"));
     L.SpustInfOkno->setCheckable(true);
+
+    L.UlozNastaveni = Akce("UlozNastaveni", QStringLiteral("&Ulož nastavení..."));
+    connect(L.UlozNastaveni, &QAction::triggered, this, &TMainForm::UlozNastaveniExecute);
+    L.NactiNastaveni = Akce("NactiNastaveni", QStringLiteral("&Načti nastavení..."));
+    connect(L.NactiNastaveni, &QAction::triggered, this, &TMainForm::NactiNastaveniExecute);
+
+    L.SpustZARN = Akce("SpustZARN", QStringLiteral("&ZARNw..."));
+    L.NapTemata = Akce("NapTemata", QStringLiteral("&Témata nápovědy"));
+    L.NapPopis = Akce("NapPopis", QStringLiteral("Popis změn a nových funkcí"));
+    L.NapAktStav = Akce("NapAktStav", QStringLiteral("Aktuální stav programů"));
+    L.NapKontakt = Akce("NapKontakt", QStringLiteral("&Kontakt na podporu"));
+    L.NapPodpora = Akce("NapPodpora", QStringLiteral("&Vzdálená podpora"));
+    L.NapAktualizace = Akce("NapAktualizace", QStringLiteral("Zjistit poslední verzi"));
+    L.NapAbout = Akce("NapAbout", QStringLiteral("&O programu..."));
+    PripojNastrojeANapovedu();
 
     L.Vypocti = Akce("Vypocti", QStringLiteral("&Vypočti"));
     L.Vypocti->setToolTip(QStringLiteral("Vypočti výsledky"));
@@ -391,6 +416,8 @@ void TMainForm::VytvorBary()
     Nastaveni->addSeparator();
     Nastaveni->addAction(L.PRG);
     Nastaveni->addAction(L.Zobrazeni);
+    Nastaveni->addSeparator();
+    Nastaveni->addActions({L.UlozNastaveni, L.NactiNastaveni});
 
     QMenu* Nastroje = MenuVstData(TMenuVstData::Nastroje);
     Nastroje->addActions({L.SpustISKN, L.PisemnyOperat, L.SpustNahlizeni});
@@ -474,6 +501,7 @@ void TMainForm::FormCreate()
     PreberStareNastaveni();
     CtiINI(Klic());
     SpustitPriKonci.clear();
+    InstalujZkratky();
     HideAll();
 }
 

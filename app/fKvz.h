@@ -16,6 +16,7 @@
 
 class QAction;
 class QDialog;
+class QKeyEvent;
 class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
@@ -94,6 +95,16 @@ struct TActionListKVZ
     QAction* SpustOdchylky = nullptr;
     QAction* SpustInfOkno = nullptr;
     QAction* Vypocti = nullptr;
+    QAction* UlozNastaveni = nullptr;
+    QAction* NactiNastaveni = nullptr;
+    QAction* SpustZARN = nullptr;
+    QAction* NapTemata = nullptr;
+    QAction* NapPopis = nullptr;
+    QAction* NapAktStav = nullptr;
+    QAction* NapKontakt = nullptr;
+    QAction* NapPodpora = nullptr;
+    QAction* NapAktualizace = nullptr;
+    QAction* NapAbout = nullptr;
 
     QList<QAction*> Vsechny() const;
 };
@@ -199,6 +210,19 @@ public:
     // Runs whenever the program has nothing else to do.
     void ApplicationEvents1Idle();
 
+    // Settings export and import: every window's settings into a ".kvn" file and back.
+    void UlozNastaveniExecute();
+    void NactiNastaveniExecute();
+
+    // Tools and help.
+    void PripojNastrojeANapovedu();
+
+    // The application-wide paste shortcuts Shift+F2 to Shift+F5. The hook runs for each key
+    // before menus and actions see it; true when it handled the key.
+    bool ApplicationEvents1ShortCut(const QKeyEvent& Klavesa);
+    // Pastes the clipboard's text into the focused cell or edit of the active child.
+    void VlozZeSchranky(bool zZarnu);
+
     TActionListKVZ ActionListKVZ;
 
 signals:
@@ -221,6 +245,7 @@ private:
     void FormDestroy();
     // The tool windows that have no place of their own go beside the main window.
     void UmistiNastroje();
+    void InstalujZkratky();
     void Dlazdice(bool NadSebe);
     void UsporadejIkony();
     void ObnovSeznamOken(QMenu* Menu);

@@ -243,7 +243,8 @@ TEST_F(AkceVHlavnimOkneTest, SharedActionsTakeTheirPlacesInTheMenus)
               QStringList({"&Formuláře s výsledky...", "&Tiskárna...", "&Propojení dílů na příslušné parcely",
                            "&Filtrovat díly", "Pamět te&xtů...", "Texty při opravách &výměr...",
                            "Druhy a způsoby využití...", "—"}));
-    EXPECT_EQ(nastaveni.last(), QStringLiteral("Zobrazení"));
+    EXPECT_EQ(nastaveni.mid(nastaveni.size() - 4),
+              QStringList({"Zobrazení", "—", "&Ulož nastavení...", "&Načti nastavení..."}));
 
     // One action only on each shortcut: two would be ambiguous and neither would fire.
     QHash<QString, int> zkratky;

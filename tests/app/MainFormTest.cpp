@@ -231,7 +231,7 @@ TEST_F(MainFormTest, CommandsCarryTheirCaptionsAndShortcutsAndNeedTheirWindows)
     const TActionListKVZ& l = okno->ActionListKVZ;
     for (QAction* a : l.Vsechny())
         ASSERT_NE(a, nullptr);
-    EXPECT_EQ(l.Vsechny().size(), 34);
+    EXPECT_EQ(l.Vsechny().size(), 44);
     // The tools menu in its order; the lookup tools wait for their windows.
     QStringList nastroje;
     for (QAction* a : okno->MenuVstData(TMenuVstData::Nastroje)->actions())

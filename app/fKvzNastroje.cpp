@@ -1,0 +1,5 @@
+// The main window's tools and help commands.
+
+#include "app/fKvz.h"
+
+void TMainForm::PripojNastrojeANapovedu() {}
