@@ -124,6 +124,10 @@ std::unique_ptr<QObject> VytvorVstData()
             });
     // The paper forms' commands and files, once the window whose folder they start in exists.
     if (MainForm) PripojPapiroveFormulare(*MainForm);
+    // "Vlož výměru Zarn" does what the main window's Shift+F3 does.
+    if (MainForm) Okno->NastavVkladaniZarnVymery([] {
+        if (MainForm) MainForm->VlozZarnVymeru();
+    });
     return Okno;
 }
 

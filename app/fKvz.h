@@ -222,6 +222,9 @@ public:
     bool ApplicationEvents1ShortCut(const QKeyEvent& Klavesa);
     // Pastes the clipboard's text into the focused cell or edit of the active child.
     void VlozZeSchranky(bool zZarnu);
+    // Shift+F3: the sibling program's area from its exchange file, with its method and quality
+    // code in a table grid; nothing when the file gives no area.
+    void VlozZarnVymeru();
 
     TActionListKVZ ActionListKVZ;
 

@@ -6,6 +6,7 @@
 #include "document/ui/NastaveniOkna.h"
 #include "platform/Napoveda.h"
 #include "platform/PrivateFolder.h"
+#include "platform/ui/ModalniBeh.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -20,6 +21,8 @@
 #include <QShortcut>
 #include <QShowEvent>
 #include <QVBoxLayout>
+
+#include <utility>
 
 TPametTextu* PametTextu = nullptr;
 
@@ -122,9 +125,14 @@ void TPametTextu::CtiINI(const QString& Jmeno)
     CtiTextyPoli(*OtevriNastaveni(Jmeno), Sekce, Edit, Klic);
 }
 
+void TPametTextu::NastavSpusteni(TSpusteni Funkce)
+{
+    TModalniBeh<TPametTextu>::Nastav(std::move(Funkce));
+}
+
 bool TPametTextu::Zobraz()
 {
-    return exec() == QDialog::Accepted;
+    return TModalniBeh<TPametTextu>::Spust(*this) == QDialog::Accepted;
 }
 
 void TPametTextu::showEvent(QShowEvent* Udalost)

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 
 class QAction;
 class QButtonGroup;
@@ -37,6 +38,9 @@ public:
 
     // Shows the window modally; true when it closed with OK.
     bool Zobraz();
+    // Runs the window in place of exec(): tests answer it here instead of a user.
+    using TSpusteni = std::function<int(TPametTextu&)>;
+    static void NastavSpusteni(TSpusteni Spusteni);
 
     // Edit1 to Edit10; each carries its tag 1 to 10 in the property "Tag".
     std::array<QLineEdit*, PocetTextu> Edit{};

@@ -224,6 +224,15 @@ void TMujGrid::VlozText(const QString& S)
     if (EditaceTabulky::VlozText(Tabulka(), Aktualni.column(), Aktualni.row(), S)) Obnov();
 }
 
+void TMujGrid::UkonciEditaci()
+{
+    if (state() != QAbstractItemView::EditingState) return;
+    if (QWidget* Editor = indexWidget(currentIndex())) {
+        commitData(Editor);
+        closeEditor(Editor, QAbstractItemDelegate::NoHint);
+    }
+}
+
 bool TMujGrid::Hledej(const THledani& Hledani)
 {
     const QModelIndex Aktualni = currentIndex();

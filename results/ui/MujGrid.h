@@ -64,6 +64,8 @@ public:
     void NastavKonecForm();
     // Stores S into the current cell.
     void VlozText(const QString& S);
+    // Ends the cell editing, keeping what was typed.
+    void UkonciEditaci();
     // Finds the next cell holding the text and makes it current.
     bool Hledej(const THledani& Hledani);
     // Sum and mean of the selected cells that hold a number once "(" and ")" are removed;
