@@ -168,6 +168,24 @@ TEST_F(Nastroje, EveryBarCarriesTheToolsAndHelpMenusTheRequestsWithoutThePlanime
     EXPECT_EQ(Planimetr->Planimetruj->shortcut(), QKeySequence(QStringLiteral("Shift+F5")));
 }
 
+// A paper form freed and made again (as the settings import does with the ZPMZ window) puts its
+// own menus back before the shared ones, which stay on its bar once.
+TEST_F(Nastroje, AFormMadeAgainKeepsTheSharedMenusOnceAtTheEnd)
+{
+    MainForm->ActionListKVZ.SpustZPMZ->trigger();
+    Vyrid();
+    ASSERT_NE(ZPMZ, nullptr);
+    delete ZPMZ;
+    ASSERT_EQ(ZPMZ, nullptr);
+    MainForm->ActionListKVZ.SpustZPMZ->trigger();
+    Vyrid();
+    ASSERT_NE(ZPMZ, nullptr);
+    QStringList Titulky;
+    for (const QAction* A : MainForm->ActionMainMenuBar(TBary::ZPMZ)->actions())
+        Titulky << A->text();
+    EXPECT_EQ(Titulky, QStringList({"&Soubor", "&Nastavení", "&Okno", "Nástro&je", "Nápo&věda"}));
+}
+
 TEST_F(Nastroje, CommandsCarryTheirHints)
 {
     const TActionListKVZ& L = MainForm->ActionListKVZ;
