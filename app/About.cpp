@@ -3,6 +3,7 @@
 #include "document/Sdilene.h"
 #include "platform/Launcher.h"
 #include "platform/Napoveda.h"
+#include "platform/ui/ModalniBeh.h"
 
 #include <QDialogButtonBox>
 #include <QFrame>
@@ -123,6 +124,16 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
 TAboutBox::~TAboutBox()
 {
     if (AboutBox == this) AboutBox = nullptr;
+}
+
+void TAboutBox::Zobraz()
+{
+    TModalniBeh<TAboutBox>::Spust(*this);
+}
+
+void TAboutBox::NastavSpusteni(TSpusteni Funkce)
+{
+    TModalniBeh<TAboutBox>::Nastav(std::move(Funkce));
 }
 
 void TAboutBox::showEvent(QShowEvent* Udalost)

@@ -4,6 +4,8 @@
 #include <QDialog>
 #include <QUrl>
 
+#include <functional>
+
 class QLabel;
 
 class TAboutBox : public QDialog
@@ -25,6 +27,12 @@ public:
     // The maker's web page and the support's mail address the two links open.
     static QUrl AdresaWebu();
     static QUrl AdresaPodpory();
+
+    // Shows the box modally.
+    void Zobraz();
+    // Runs the box in place of exec(): tests answer it here instead of a user.
+    using TSpusteni = std::function<int(TAboutBox&)>;
+    static void NastavSpusteni(TSpusteni Spusteni);
 
 protected:
     void showEvent(QShowEvent* Udalost) override;

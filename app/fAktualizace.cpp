@@ -53,18 +53,6 @@ QPushButton* Tlacitko(const QString& Text, const char* Jmeno, QWidget* Rodic)
     return Vysledek;
 }
 
-// Opens a page of the maker's web site, or tells that its address is not set.
-void OtevriStrankuVyrobce(const QString& Cesta)
-{
-    const QUrl Adresa = AdresaStrankyVyrobce(Cesta);
-    if (Adresa.isEmpty()) {
-        platform::ask({QStringLiteral("Informace"), QStringLiteral("Adresa stránek výrobce není nastavena."),
-                       platform::MessageIcon::Information, platform::MessageButton::Ok});
-        return;
-    }
-    platform::openAddressOrTell(Adresa);
-}
-
 } // namespace
 
 TAktualizace::TAktualizace(QWidget* Parent) : QDialog(Parent)

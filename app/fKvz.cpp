@@ -372,6 +372,13 @@ void TMainForm::VytvorAkce()
         {L.SPI, "44-KN"},
         {L.SpustISKN3, "53-ISKN"},
         {L.Vypocti, "19-Run"},
+        {L.SpustZARN, "43-ZarnW"},
+        {L.NapTemata, "11-help"},
+        {L.NapPopis, "72-Bullet List Document-Info_n"},
+        {L.NapAktStav, "67-Information-New_n"},
+        {L.NapKontakt, "70-Telephone Handset Old-Email_n"},
+        {L.NapPodpora, "69-Monitor-Lifesaver_n"},
+        {L.NapAktualizace, "68-Cloud Storage-Down_n"},
     };
     for (const auto& [A, Ikona] : Ikony)
         A->setIcon(SbirkaIkon().Ikona(QLatin1String(Ikona)));
@@ -419,10 +426,14 @@ void TMainForm::VytvorBary()
     Nastaveni->addSeparator();
     Nastaveni->addActions({L.UlozNastaveni, L.NactiNastaveni});
 
-    QMenu* Nastroje = MenuVstData(TMenuVstData::Nastroje);
-    Nastroje->addActions({L.SpustISKN, L.PisemnyOperat, L.SpustNahlizeni});
-    Nastroje->addSeparator();
-    Nastroje->addActions({L.SeznamKU, L.SpustOdchylky, L.SpustInfOkno});
+    m_NastrojeBezPlanimetru = new QMenu(MenuVstData(TMenuVstData::Nastroje)->title(), this);
+    m_NastrojeBezPlanimetru->setObjectName(QStringLiteral("NastrojeBezPlanimetru"));
+    ObnovNastroje();
+
+    QMenu* Napoveda = MenuVstData(TMenuVstData::Napoveda);
+    Napoveda->addActions({L.NapTemata, L.NapPopis, L.NapAktStav, L.NapKontakt, L.NapPodpora});
+    Napoveda->addSeparator();
+    Napoveda->addActions({L.NapAktualizace, L.NapAbout});
 
     QMenu* Okno = MenuVstData(TMenuVstData::Okno);
     Okno->addAction(L.OknaKaskada);
@@ -656,6 +667,45 @@ void TMainForm::PripojDruhy(QAction* Akce)
     addAction(Akce);
 }
 
+void TMainForm::PripojPruvodce(QAction* Akce)
+{
+    m_AkcePruvodce = Akce;
+    ObnovNastroje();
+}
+
+void TMainForm::PripojPlanimetr(QAction* Akce)
+{
+    m_AkcePlanimetr = Akce;
+    ObnovNastroje();
+    // Its shortcut works whichever bar is shown.
+    addAction(Akce);
+}
+
+void TMainForm::ObnovNastroje()
+{
+    const TActionListKVZ& L = ActionListKVZ;
+    for (QMenu* Menu : {MenuVstData(TMenuVstData::Nastroje), m_NastrojeBezPlanimetru}) {
+        Menu->clear();
+        Menu->addActions({L.SpustZARN, L.SpustISKN, L.PisemnyOperat, L.SpustNahlizeni});
+        Menu->addSeparator();
+        Menu->addActions({L.SeznamKU, L.SpustOdchylky, L.SpustInfOkno});
+        if (m_AkcePruvodce) Menu->addAction(m_AkcePruvodce);
+    }
+    if (m_AkcePlanimetr) MenuVstData(TMenuVstData::Nastroje)->addAction(m_AkcePlanimetr);
+}
+
+QMenu* TMainForm::MenuNastroju(TBary Bary) const
+{
+    return Bary == TBary::Zad ? m_NastrojeBezPlanimetru : MenuVstData(TMenuVstData::Nastroje);
+}
+
+void TMainForm::PridejNastrojeANapovedu(TBary Bary)
+{
+    QMenuBar* Bar = ActionMainMenuBar(Bary);
+    Bar->addMenu(MenuNastroju(Bary));
+    Bar->addMenu(MenuVstData(TMenuVstData::Napoveda));
+}
+
 void TMainForm::PripojVysledky(TVysledky& Okno)
 {
     const TAkceVysledky& A = Okno.Akce;
@@ -664,9 +714,7 @@ void TMainForm::PripojVysledky(TVysledky& Okno)
     Nastaveni->insertActions(Nastaveni->actions().value(0), {A.VyslNastav, A.NastavTisk});
 
     // The results' bar shares the tools and help menus.
-    QMenuBar* Bar = ActionMainMenuBar(TBary::Vysl);
-    Bar->addMenu(MenuVstData(TMenuVstData::Nastroje));
-    Bar->addMenu(MenuVstData(TMenuVstData::Napoveda));
+    PridejNastrojeANapovedu(TBary::Vysl);
 
     // The label and the arrows right after the zoom buttons (once, however often this runs).
     QToolBar* Nastroje = ToolBar(TBary::Vysl);

@@ -156,6 +156,13 @@ public:
     void PripojVyberKU(QDialog& Okno);
     void PripojOpravneTexty(QAction* Akce);
     void PripojDruhy(QAction* Akce);
+    // The guide's and the planimeter's commands take their places at the end of the tools menu.
+    void PripojPruvodce(QAction* Akce);
+    void PripojPlanimetr(QAction* Akce);
+    // The shared tools and help menus at the end of a bar; the request's tools menu is the one
+    // without the planimeter.
+    void PridejNastrojeANapovedu(TBary Bary);
+    QMenu* MenuNastroju(TBary Bary) const;
     // The results window's settings commands, the shared menus on its bar and the zoom
     // controls beside its zoom buttons.
     void PripojVysledky(TVysledky& Okno);
@@ -252,6 +259,8 @@ private:
     void Dlazdice(bool NadSebe);
     void UsporadejIkony();
     void ObnovSeznamOken(QMenu* Menu);
+    // Both tools menus in their order, with the guide and the planimeter once they are there.
+    void ObnovNastroje();
     void VytvorZoomVysledku();
     // Zoom of the results window's current table by Zmena percent, then shown on the label.
     void ZmenZoomVysledku(int Zmena);
@@ -272,6 +281,9 @@ private:
     std::array<QMenuBar*, PocetBaru> m_MenuBary{};
     std::array<QToolBar*, PocetBaru> m_ToolBary{};
     std::array<QMenu*, PocetMenuVstData> m_MenuVstData{};
+    QMenu* m_NastrojeBezPlanimetru = nullptr;
+    QPointer<QAction> m_AkcePruvodce;
+    QPointer<QAction> m_AkcePlanimetr;
     std::array<QLabel*, 3> m_Panely{};
     QLabel* m_LabelZoom = nullptr;
     TUpDown* m_UpDown2 = nullptr;

@@ -2,6 +2,7 @@
 #include "platform/ui/ModalniBeh.h"
 
 #include "app/AutCBox.h"
+#include "app/fKvz.h"
 #include "document/HlaseniVypoctu.h"
 #include "document/Nastaveni.h"
 #include "document/PrevodTextu.h"
@@ -200,6 +201,7 @@ TPlanimetr::TPlanimetr(QWidget* Parent) : QDialog(Parent)
     // The category under which the shared action lists file it.
     Planimetruj->setProperty("kvzKategorie", QStringLiteral("Pomůcky"));
     connect(Planimetruj, &QAction::triggered, this, &TPlanimetr::PlanimetrujExecute);
+    if (MainForm) MainForm->PripojPlanimetr(Planimetruj);
 
     NastavKoef();
     Planimetr = this;

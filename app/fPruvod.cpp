@@ -371,11 +371,7 @@ void TPruvod::PripojHlavniOkno()
         raise();
         activateWindow();
     });
-    // After the information window's switch, as the tools menu orders them.
-    QMenu* Nastroje = MainForm->MenuVstData(TMenuVstData::Nastroje);
-    const QList<QAction*> Polozky = Nastroje->actions();
-    const qsizetype Za = Polozky.indexOf(MainForm->ActionListKVZ.SpustInfOkno);
-    Nastroje->insertAction(Za >= 0 && Za + 1 < Polozky.size() ? Polozky[Za + 1] : nullptr, SpustPruvodce);
+    MainForm->PripojPruvodce(SpustPruvodce);
 }
 
 void TPruvod::UkazPriStartu()

@@ -2,6 +2,8 @@
 
 #include "document/Nastaveni.h"
 #include "document/StahniSoubor.h"
+#include "platform/Launcher.h"
+#include "platform/MessageBox.h"
 
 #include <QBuffer>
 #include <QHash>
@@ -154,6 +156,17 @@ QUrl AdresaStrankyVyrobce(const QString& Cesta)
     QUrl Adresa(QStringLiteral("https://%1/").arg(Host), QUrl::StrictMode);
     Adresa.setPath(QLatin1Char('/') + Cesta);
     return Adresa;
+}
+
+bool OtevriStrankuVyrobce(const QString& Cesta)
+{
+    const QUrl Adresa = AdresaStrankyVyrobce(Cesta);
+    if (Adresa.isEmpty() || Adresa.scheme() != QLatin1String("https")) {
+        platform::ask({QStringLiteral("Informace"), QStringLiteral("Adresa stránek výrobce není nastavena."),
+                       platform::MessageIcon::Information, platform::MessageButton::Ok});
+        return false;
+    }
+    return platform::openAddressOrTell(Adresa);
 }
 
 TParametryStahovani ParametrySouboruVerze(bool AutoKontrola)

@@ -77,6 +77,9 @@ QString HostWeb();
 QUrl AdresaSouboruVerze();
 // A page of the maker's web site ("inpage/kontakt/"); empty when the host is not set.
 QUrl AdresaStrankyVyrobce(const QString& Cesta);
+// Opens that page in the browser (https only), or tells that the maker's address is not set.
+// False when nothing was opened.
+bool OtevriStrankuVyrobce(const QString& Cesta);
 
 // The limits of fetching the version file: the automatic check must never hold up the start.
 TParametryStahovani ParametrySouboruVerze(bool AutoKontrola);

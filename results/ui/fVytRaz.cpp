@@ -6,6 +6,7 @@
 #include "app/VolbaSouboru.h"
 #include "app/akce.h"
 #include "app/fKalend.h"
+#include "app/fPamtxt.h"
 #include "app/fVstData.h"
 #include "document/Nastaveni.h"
 #include "document/Sdilene.h"
@@ -298,6 +299,7 @@ void TVytRaz::VytvorBary()
     Soubor->addAction(A.VytRazZavriOkno);
     QMenu* Nastaveni = Bar->addMenu(QStringLiteral("&Nastavení"));
     Nastaveni->addActions({A.VyRazNastav, A.VytRazNastavTisk});
+    if (PametTextu) Nastaveni->addAction(PametTextu->AkcePametTextu);
 
     const TActionListKVZ& L = MainForm->ActionListKVZ;
     QMenu* Okno = Bar->addMenu(QStringLiteral("&Okno"));
@@ -305,6 +307,7 @@ void TVytRaz::VytvorBary()
     Okno->addSeparator();
     Okno->addActions({L.OknoVstupniData, L.OknoVysledky, L.SpustZPMZ, L.SpustZadost, L.SpustVytRaz});
     MainForm->PripojSeznamOken(Okno);
+    MainForm->PridejNastrojeANapovedu(TBary::Vyt);
 
     QToolBar* Nastroje = MainForm->ToolBar(TBary::Vyt);
     Nastroje->clear();

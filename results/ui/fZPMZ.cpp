@@ -7,6 +7,7 @@
 #include "app/VolbaSouboru.h"
 #include "app/akce.h"
 #include "app/fKalend.h"
+#include "app/fPamtxt.h"
 #include "app/fVstData.h"
 #include "document/Disk.h"
 #include "document/Logo.h"
@@ -402,12 +403,14 @@ void TZPMZ::PripojHlavniOkno()
 
     QMenu* nastaveni = bar->addMenu(QStringLiteral("&Nastavení"));
     nastaveni->addActions({A.ZPMZNastav, A.ZPMZNastavTisk});
+    if (PametTextu) nastaveni->addAction(PametTextu->AkcePametTextu);
 
     QMenu* okno = bar->addMenu(QStringLiteral("&Okno"));
     okno->addActions({L.OknaKaskada, L.OknaNadSebe, L.OknaVedleSebe});
     okno->addSeparator();
     okno->addActions({L.OknoVstupniData, L.OknoVysledky, L.SpustZPMZ, L.SpustZadost, L.SpustVytRaz});
     MainForm->PripojSeznamOken(okno);
+    MainForm->PridejNastrojeANapovedu(TBary::ZPMZ);
     m_menu = {soubor, nastaveni, okno};
 
     QToolBar* nastroje = MainForm->ToolBar(TBary::ZPMZ);

@@ -5,6 +5,7 @@
 #include "app/VolbaSouboru.h"
 #include "app/akce.h"
 #include "app/fKvz.h"
+#include "app/fPamtxt.h"
 #include "app/fVstData.h"
 #include "document/HlaseniVypoctu.h"
 #include "document/RizeniPM.h"
@@ -470,8 +471,9 @@ void TZadost11::PripojBary()
     }
     QMenu* Nastaveni = Bar->addMenu(QStringLiteral("&Nastavení"));
     Nastaveni->addActions({ZadostNastav, ZadostNastavTisk});
-    for (TMenuVstData m : {TMenuVstData::Okno, TMenuVstData::Nastroje, TMenuVstData::Napoveda})
-        Bar->addMenu(MainForm->MenuVstData(m));
+    if (PametTextu) Nastaveni->addAction(PametTextu->AkcePametTextu);
+    Bar->addMenu(MainForm->MenuVstData(TMenuVstData::Okno));
+    MainForm->PridejNastrojeANapovedu(TBary::Zad);
 
     QToolBar* Nastroje = MainForm->ToolBar(TBary::Zad);
     Nastroje->addActions({ZadostNovy, ZadostOtevri, ZadostUloz});

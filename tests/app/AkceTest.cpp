@@ -256,6 +256,7 @@ TEST_F(AkceVHlavnimOkneTest, SharedActionsTakeTheirPlacesInTheMenus)
     EXPECT_EQ(zkratky.value(QStringLiteral("F6")), 1);
     EXPECT_EQ(zkratky.value(QStringLiteral("Shift+F2")), 1);
     EXPECT_EQ(zkratky.value(QStringLiteral("Shift+F4")), 1);
+    EXPECT_EQ(zkratky.value(QStringLiteral("Shift+F5")), 1);
     EXPECT_EQ(DataModule1->Konec, MainForm->ActionListKVZ.Konec);
 
     // The main window's own commands show icons of the collection.

@@ -236,8 +236,9 @@ TEST_F(MainFormTest, CommandsCarryTheirCaptionsAndShortcutsAndNeedTheirWindows)
     QStringList nastroje;
     for (QAction* a : okno->MenuVstData(TMenuVstData::Nastroje)->actions())
         nastroje.append(a->isSeparator() ? QStringLiteral("-") : a->text());
-    EXPECT_EQ(nastroje.mid(0, 6), (QStringList{"ISKN...", "Písemný operát ISKN...", "Nahlížení do KN...", "-",
-                                               "&Seznam KÚ...", "&Mezní odchylky..."}));
+    EXPECT_EQ(nastroje,
+              (QStringList{"&ZARNw...", "ISKN...", "Písemný operát ISKN...", "Nahlížení do KN...", "-",
+                           "&Seznam KÚ...", "&Mezní odchylky...", "&Informační okno (zap/vyp)"}));
     EXPECT_EQ(l.SpustNahlizeni->statusTip(), QStringLiteral("Nahlížení do KN ČÚZK"));
     for (QAction* a : {l.SpustISKN, l.SpustNahlizeni, l.SeznamKU})
         EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();

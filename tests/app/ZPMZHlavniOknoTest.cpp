@@ -96,8 +96,9 @@ TEST_F(ZPMZHlavniOkno, TheCommandShowsTheSameChildAgainAfterAClose)
     QStringList menu;
     for (const QAction* a : hlavni->ActionMainMenuBar(TBary::ZPMZ)->actions())
         menu << a->text();
-    EXPECT_EQ(menu, QStringList(
-                        {QStringLiteral("&Soubor"), QStringLiteral("&Nastavení"), QStringLiteral("&Okno")}));
+    EXPECT_EQ(menu,
+              QStringList({QStringLiteral("&Soubor"), QStringLiteral("&Nastavení"), QStringLiteral("&Okno"),
+                           QStringLiteral("Nástro&je"), QStringLiteral("Nápo&věda")}));
     EXPECT_TRUE(hlavni->ToolBar(TBary::ZPMZ)->actions().contains(zpmz->Akce.ZPMZTisk));
 
     zpmz->Zakazka->setText(QStringLiteral("1-2/2025"));

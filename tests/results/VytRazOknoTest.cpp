@@ -619,8 +619,9 @@ TEST_F(VytRazOkno, TheWindowOpensFromItsCommandAmongTheMainWindowsChildren)
     QStringList Menu;
     for (QAction* a : MainForm->ActionMainMenuBar(TBary::Vyt)->actions())
         Menu << a->text();
-    EXPECT_EQ(Menu, QStringList(
-                        {QStringLiteral("&Soubor"), QStringLiteral("&Nastavení"), QStringLiteral("&Okno")}));
+    EXPECT_EQ(Menu,
+              QStringList({QStringLiteral("&Soubor"), QStringLiteral("&Nastavení"), QStringLiteral("&Okno"),
+                           QStringLiteral("Nástro&je"), QStringLiteral("Nápo&věda")}));
 
     const TVytRaz::TAkce& A = Okno.Akce();
     const struct
