@@ -107,8 +107,12 @@ std::vector<TOknoSNastavenim> OknaVPoradi(TMainForm& Hlavni)
                         Hlavni.UlozINI(RegistrNastaveni());
                     }});
     Okna.push_back(Okno(InfOkno, TVznik::Nikdy, &TInfOkno::UlozIni, &TInfOkno::CtiIni));
+    // The connection values read are the ones the downloads use from now on.
     Okna.push_back(Okno(FormNastaveniObecne, TVznik::Nikdy, &TFormNastaveniObecne::UlozINI,
-                        &TFormNastaveniObecne::CtiINI));
+                        [](TFormNastaveniObecne& O, const QString& Jmeno) {
+                            O.CtiINI(Jmeno);
+                            O.NastavParam();
+                        }));
     Okna.push_back(Okno(Nahled, TVznik::Nikdy, &TNahled::UlozINI, &TNahled::CtiINI));
     // The lookup window answers through its hooks; without it they do nothing.
     Okna.push_back({&UlozINIOknaNahlizeni, [](const QString& Jmeno) {

@@ -11,6 +11,7 @@
 #include "app/fPruvod.h"
 #include "app/fPuvNovDotaz.h"
 #include "app/fVstData.h"
+#include "document/KontrolaVerze.h"
 #include "document/Nastaveni.h"
 #include "document/NastaveniProgramu.h"
 #include "document/Sdilene.h"
@@ -303,6 +304,7 @@ TEST_F(ExportNastaveniTest, SettingsExportedFromOneHomeAreTheSettingsOfAnotherAf
     // The windows show the values at once; the current printer stays this machine's.
     EXPECT_EQ(NastaveniProgramu().CestaZarnPRINT, QStringLiteral("/opt/zarn/print/"));
     EXPECT_EQ(FormNastaveniObecne->EditProxyServer->text(), QStringLiteral("proxy.example.cz"));
+    EXPECT_EQ(ProxyServer, QStringLiteral("proxy.example.cz"));
     EXPECT_EQ(PametTextu->Edit[3]->text(), QStringLiteral("vlastník Ing. Novák"));
     EXPECT_EQ(platform::currentPrinterName(), QStringLiteral("Laser"));
     EXPECT_EQ(ZPMZ, nullptr);
@@ -428,6 +430,32 @@ TEST_F(ExportNastaveniTest, PasswordKeysInAnImportedFileAreIgnored)
     EXPECT_EQ(uloziste.value(QStringLiteral("Internet"), QStringLiteral("UserName")), QStringLiteral("cizi"));
     EXPECT_FALSE(uloziste.hasKey(QStringLiteral("Internet"), QStringLiteral("ProxyHeslo")));
     EXPECT_FALSE(uloziste.hasKey(QStringLiteral("Internet"), QStringLiteral("HesloDP")));
+}
+
+TEST_F(ExportNastaveniTest, TheUpdateChecksKeyAndHostsNeitherLeaveNorEnterTheStore)
+{
+    const QString Sekce = QLatin1String(SekceAktualizace);
+    const QStringList Klice{QStringLiteral("KlicPodpisu"), QLatin1String(KlicHostStahovani), QLatin1String(KlicHostWeb)};
+    for (const QString& Klic : Klice)
+        Zapis(Sekce, Klic, QStringLiteral("nas-") + Klic);
+    ASSERT_NO_FATAL_FAILURE(Spust());
+
+    const QString soubor = dir.filePath(QStringLiteral("aktualizace.kvn"));
+    Exportuj(soubor);
+    const platform::IniDocument vypis = Nacti(soubor, platform::TextEncoding::Ansi);
+    ASSERT_TRUE(vypis.hasSection(Sekce));
+    for (const QString& Klic : Klice)
+        EXPECT_FALSE(vypis.hasKey(Sekce, Klic)) << Klic.toStdString();
+
+    const QString cizi = dir.filePath(QStringLiteral("cizi.kvn"));
+    ASSERT_TRUE(ZapisSoubor(cizi, {{SekceAktualizace, "KlicPodpisu", QStringLiteral("cizi-klic")},
+                                   {SekceAktualizace, KlicHostStahovani, QStringLiteral("cizi.example")},
+                                   {SekceAktualizace, KlicHostWeb, QStringLiteral("cizi.example")}}));
+    Importuj(cizi);
+    Ukonci();
+    const platform::IniDocument uloziste = Uloziste();
+    for (const QString& Klic : Klice)
+        EXPECT_EQ(uloziste.value(Sekce, Klic), QStringLiteral("nas-") + Klic) << Klic.toStdString();
 }
 
 TEST_F(ExportNastaveniTest, AFileThatCannotBeReadIsReportedAndChangesNothing)
