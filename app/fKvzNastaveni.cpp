@@ -82,14 +82,24 @@ template <class TOkno, class FPrace> void SOknem(TOkno* Existujici, TVznik Vznik
     Prace(*Docasne);
 }
 
-// The pair of a window reached through its global, called when the command runs.
+// A file without the section of a window's lists leaves that window as it is: reading it
+// would empty the lists, which the window then keeps.
+bool MaSekci(const QString& Jmeno, const char* Sekce)
+{
+    return !Sekce || OtevriNastaveni(Jmeno)->sectionExists(QLatin1String(Sekce));
+}
+
+// The pair of a window reached through its global, called when the command runs. SekceSeznamu
+// names the section of the window's lists, if it has any.
 template <class TOkno, class FUloz, class FCti>
-TOknoSNastavenim Okno(TOkno* const& Globalni, TVznik Vznik, FUloz Uloz, FCti Cti)
+TOknoSNastavenim Okno(TOkno* const& Globalni, TVznik Vznik, FUloz Uloz, FCti Cti,
+                      const char* SekceSeznamu = nullptr)
 {
     return {[&Globalni, Vznik, Uloz](const QString& Jmeno) {
                 SOknem(Globalni, Vznik, [&](TOkno& O) { std::invoke(Uloz, O, Jmeno); });
             },
-            [&Globalni, Vznik, Uloz, Cti](const QString& Jmeno) {
+            [&Globalni, Vznik, Uloz, Cti, SekceSeznamu](const QString& Jmeno) {
+                if (!MaSekci(Jmeno, SekceSeznamu)) return;
                 SOknem(Globalni, Vznik, [&](TOkno& O) {
                     std::invoke(Cti, O, Jmeno);
                     std::invoke(Uloz, O, RegistrNastaveni());
@@ -116,23 +126,26 @@ std::vector<TOknoSNastavenim> OknaVPoradi(TMainForm& Hlavni)
     Okna.push_back(Okno(Nahled, TVznik::Nikdy, &TNahled::UlozINI, &TNahled::CtiINI));
     // The lookup window answers through its hooks; without it they do nothing.
     Okna.push_back({&UlozINIOknaNahlizeni, [](const QString& Jmeno) {
+                        if (!MaSekci(Jmeno, "Nahliz")) return;
                         CtiINIOknaNahlizeni(Jmeno);
                         UlozINIOknaNahlizeni(RegistrNastaveni());
                     }});
     Okna.push_back(Okno(Odchyl, TVznik::Nikdy, &TOdchyl::UlozIni, &TOdchyl::CtiIni));
-    Okna.push_back(Okno(Zadost11, TVznik::KdyzChybi, &TZadost11::UlozINI, &TZadost11::CtiINI));
-    Okna.push_back(Okno(ZPMZ, TVznik::KdyzChybi, &TZPMZ::UlozINI, &TZPMZ::CtiINI));
+    Okna.push_back(Okno(Zadost11, TVznik::KdyzChybi, &TZadost11::UlozINI, &TZadost11::CtiINI, "Okno Zadost"));
+    Okna.push_back(Okno(ZPMZ, TVznik::KdyzChybi, &TZPMZ::UlozINI, &TZPMZ::CtiINI, "Okno ZPMZ"));
     Okna.push_back(Okno(OprTXT, TVznik::Nikdy, &TOprTXT::UlozINI, &TOprTXT::CtiINI));
     Okna.push_back(Okno(PametTextu, TVznik::Nikdy, &TPametTextu::UlozINI, &TPametTextu::CtiINI));
     // Only the window's own settings: the open job and its defaults stay as they are.
-    Okna.push_back(Okno(VstData, TVznik::Nikdy, &TVstData::UlozINI, [](TVstData& O, const QString& Jmeno) {
-        O.CtiINI(Jmeno, TVstData::TRozsahCteni::JenOkno);
-    }));
+    Okna.push_back(Okno(
+        VstData, TVznik::Nikdy, &TVstData::UlozINI,
+        [](TVstData& O, const QString& Jmeno) { O.CtiINI(Jmeno, TVstData::TRozsahCteni::JenOkno); },
+        "VstData"));
     // The autosave period read takes effect in the input window at once.
-    Okna.push_back(Okno(NastavPRG, TVznik::Nikdy, &TNastavPRG::UlozINI, [](TNastavPRG& O, const QString& Jmeno) {
-        O.CtiINI(Jmeno);
-        O.NastavDelkuAUTO();
-    }));
+    Okna.push_back(
+        Okno(NastavPRG, TVznik::Nikdy, &TNastavPRG::UlozINI, [](TNastavPRG& O, const QString& Jmeno) {
+            O.CtiINI(Jmeno);
+            O.NastavDelkuAUTO();
+        }));
     Okna.push_back(Okno(Pruvod, TVznik::Nikdy, &TPruvod::UlozIni, &TPruvod::CtiIni));
     Okna.push_back(Okno(PuvNovDotaz, TVznik::Nikdy, &TPuvNovDotaz::UlozINI, &TPuvNovDotaz::CtiINI));
     return Okna;
@@ -152,7 +165,7 @@ template <class TOkno> TOknoSNastavenim Seznam()
 // The windows written and read last.
 std::vector<TOknoSNastavenim> OknaNaKonec()
 {
-    return {Okno(Vysledky, TVznik::Nikdy, &TVysledky::UlozINI, &TVysledky::CtiINI),
+    return {Okno(Vysledky, TVznik::Nikdy, &TVysledky::UlozINI, &TVysledky::CtiINI, "Vysledky"),
             Okno(Aktualizace, TVznik::Nikdy, &TAktualizace::UlozINI, &TAktualizace::CtiINI)};
 }
 
@@ -232,7 +245,8 @@ void OznamChybu(const QString& Text)
 
 QString NelzeUlozit(const QString& Soubor, const QString& Duvod)
 {
-    return QStringLiteral("Nastavení nelze uložit do souboru %1.\n%2").arg(QDir::toNativeSeparators(Soubor), Duvod);
+    return QStringLiteral("Nastavení nelze uložit do souboru %1.\n%2")
+        .arg(QDir::toNativeSeparators(Soubor), Duvod);
 }
 
 } // namespace
@@ -293,7 +307,8 @@ void TMainForm::NactiNastaveniExecute()
     QByteArray Obsah;
     if (const QString Chyba = platform::readRegularFile(Soubor, platform::MaxSettingsFileSize, Obsah);
         !Chyba.isEmpty()) {
-        OznamChybu(QStringLiteral("Soubor %1 nelze načíst.\n%2").arg(QDir::toNativeSeparators(Soubor), Chyba));
+        OznamChybu(
+            QStringLiteral("Soubor %1 nelze načíst.\n%2").arg(QDir::toNativeSeparators(Soubor), Chyba));
         return;
     }
 

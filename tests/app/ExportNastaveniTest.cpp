@@ -14,8 +14,8 @@
 #include "document/KontrolaVerze.h"
 #include "document/Nastaveni.h"
 #include "document/NastaveniProgramu.h"
-#include "document/Sdilene.h"
 #include "document/RamecZakazky.h"
+#include "document/Sdilene.h"
 #include "document/Soubor.h"
 #include "lookups/ui/fNastaveniObecne.h"
 #include "platform/BusyBox.h"
@@ -102,11 +102,10 @@ QString SekceVUlozisti(const QString& Sekce, const QString& Klic)
 {
     static const QRegularExpression SekceParcely(QStringLiteral("^P\\d+$"),
                                                  QRegularExpression::CaseInsensitiveOption);
-    const bool Seznam =
-        SekceParcely.match(Sekce).hasMatch() ||
-        (Sekce.compare(QStringLiteral("Info"), Qt::CaseInsensitive) == 0 &&
-         (Klic.compare(QStringLiteral("Verze"), Qt::CaseInsensitive) == 0 ||
-          Klic.compare(QStringLiteral("Pocet"), Qt::CaseInsensitive) == 0));
+    const bool Seznam = SekceParcely.match(Sekce).hasMatch() ||
+                        (Sekce.compare(QStringLiteral("Info"), Qt::CaseInsensitive) == 0 &&
+                         (Klic.compare(QStringLiteral("Verze"), Qt::CaseInsensitive) == 0 ||
+                          Klic.compare(QStringLiteral("Pocet"), Qt::CaseInsensitive) == 0));
     return Seznam ? QStringLiteral("NKN\\") + Sekce : Sekce;
 }
 
@@ -206,7 +205,8 @@ protected:
         const auto Overovatele = TSeznamOsob::Aktualni(TSeznamOsob::TDruh::Overovatele);
         Overovatele->NastavBunku(2, 0, QStringLiteral("Ing. Jan Novák"));
         Overovatele->NastavCislo(2);
-        TSeznamOsob::Aktualni(TSeznamOsob::TDruh::Zmocnenci)->NastavBunku(1, 0, QStringLiteral("Mgr. Eva Malá"));
+        TSeznamOsob::Aktualni(TSeznamOsob::TDruh::Zmocnenci)
+            ->NastavBunku(1, 0, QStringLiteral("Mgr. Eva Malá"));
     }
 
     QTemporaryDir dir;
@@ -334,7 +334,8 @@ TEST_F(ExportNastaveniTest, TheMessageWindowTellsEachStepAndHidesAtTheEnd)
         ZaznamHlaseni hlaseni;
         Exportuj(soubor);
         EXPECT_EQ(hlaseni.kroky,
-                  (QStringList{QStringLiteral("Ukládám nastavení..."), QStringLiteral("Ukládám seznam ověřovatelů..."),
+                  (QStringList{QStringLiteral("Ukládám nastavení..."),
+                               QStringLiteral("Ukládám seznam ověřovatelů..."),
                                QStringLiteral("Ukládám seznam zmocněnců..."),
                                QStringLiteral("Ukládám nastavení tiskáren..."), QStringLiteral("-")}));
     }
@@ -342,7 +343,8 @@ TEST_F(ExportNastaveniTest, TheMessageWindowTellsEachStepAndHidesAtTheEnd)
         ZaznamHlaseni hlaseni;
         Importuj(soubor);
         EXPECT_EQ(hlaseni.kroky,
-                  (QStringList{QStringLiteral("Načítám nastavení..."), QStringLiteral("Načítám seznam ověřovatelů..."),
+                  (QStringList{QStringLiteral("Načítám nastavení..."),
+                               QStringLiteral("Načítám seznam ověřovatelů..."),
                                QStringLiteral("Načítám seznam zmocněnců..."),
                                QStringLiteral("Načítám nastavení tiskáren..."), QStringLiteral("-")}));
     }
@@ -396,21 +398,36 @@ TEST_F(ExportNastaveniTest, AFileWithoutAListKeepsTheStoredListAndOneWithItRepla
     const auto Overovatele = TSeznamOsob::Aktualni(TSeznamOsob::TDruh::Overovatele);
     Overovatele->NastavBunku(1, 0, QStringLiteral("Ing. Petr Dvořák"));
     ASSERT_NO_FATAL_FAILURE(Spust());
+    VstData->Okres->NastavPolozky({QStringLiteral("Blansko")});
+    const auto Okresy = [] {
+        QStringList Polozky;
+        for (int i = 0; i < VstData->Okres->count(); ++i)
+            Polozky.append(VstData->Okres->itemText(i));
+        return Polozky;
+    };
 
     const QString bezSeznamu = dir.filePath(QStringLiteral("bez.kvn"));
     ASSERT_TRUE(ZapisSoubor(bezSeznamu, {{"PRG", "delkaAUTO", QStringLiteral("7")}}));
     Importuj(bezSeznamu);
     EXPECT_EQ(Overovatele->Osoba(1).first(), QStringLiteral("Ing. Petr Dvořák"));
+    EXPECT_EQ(Okresy(), QStringList{QStringLiteral("Blansko")});
     EXPECT_EQ(NastaveniProgramu().DelkaAUTO, 7);
 
     const QString seSeznamem = dir.filePath(QStringLiteral("se.kvn"));
     ASSERT_TRUE(ZapisSoubor(seSeznamem, {{"SezOver15", "Cislo", QStringLiteral("1")},
                                          {"SezOver15", "P1xPoc", QStringLiteral("1")},
-                                         {"SezOver15", "P1x0", QStringLiteral("Ing. Eva Nová")}}));
+                                         {"SezOver15", "P1x0", QStringLiteral("Ing. Eva Nová")},
+                                         {"VstData", "OkresPoc", QStringLiteral("2")},
+                                         {"VstData", "Okres0", QStringLiteral("Brno-město")},
+                                         {"VstData", "Okres1", QStringLiteral("Vyškov")}}));
     Importuj(seSeznamem);
     EXPECT_EQ(Overovatele->Osoba(1).first(), QStringLiteral("Ing. Eva Nová"));
+    EXPECT_EQ(Okresy(), (QStringList{QStringLiteral("Brno-město"), QStringLiteral("Vyškov")}));
     Ukonci();
-    EXPECT_EQ(Uloziste().value(QStringLiteral("SezOver15"), QStringLiteral("P1x0")), QStringLiteral("Ing. Eva Nová"));
+    const platform::IniDocument uloziste = Uloziste();
+    EXPECT_EQ(uloziste.value(QStringLiteral("SezOver15"), QStringLiteral("P1x0")),
+              QStringLiteral("Ing. Eva Nová"));
+    EXPECT_EQ(uloziste.value(QStringLiteral("VstData"), QStringLiteral("Okres1")), QStringLiteral("Vyškov"));
 }
 
 TEST_F(ExportNastaveniTest, PasswordKeysInAnImportedFileAreIgnored)
@@ -435,7 +452,8 @@ TEST_F(ExportNastaveniTest, PasswordKeysInAnImportedFileAreIgnored)
 TEST_F(ExportNastaveniTest, TheUpdateChecksKeyAndHostsNeitherLeaveNorEnterTheStore)
 {
     const QString Sekce = QLatin1String(SekceAktualizace);
-    const QStringList Klice{QStringLiteral("KlicPodpisu"), QLatin1String(KlicHostStahovani), QLatin1String(KlicHostWeb)};
+    const QStringList Klice{QStringLiteral("KlicPodpisu"), QLatin1String(KlicHostStahovani),
+                            QLatin1String(KlicHostWeb)};
     for (const QString& Klic : Klice)
         Zapis(Sekce, Klic, QStringLiteral("nas-") + Klic);
     ASSERT_NO_FATAL_FAILURE(Spust());
@@ -516,15 +534,16 @@ TEST_F(ExportNastaveniTest, AnExportThatCannotBeWrittenIsReportedAndKeepsTheOldF
         ASSERT_EQ(odpovedi.asked().size(), 1);
         EXPECT_EQ(odpovedi.asked().first().caption, QStringLiteral("Chyba"));
         EXPECT_EQ(odpovedi.asked().first().icon, platform::MessageIcon::Error);
-        EXPECT_TRUE(odpovedi.asked().first().text.startsWith(QStringLiteral("Nastavení nelze uložit do souboru ") +
-                                                             cil + QStringLiteral(".\n")))
+        EXPECT_TRUE(odpovedi.asked().first().text.startsWith(
+            QStringLiteral("Nastavení nelze uložit do souboru ") + cil + QStringLiteral(".\n")))
             << odpovedi.asked().first().text.toStdString();
         EXPECT_EQ(readAll(cil), stary);
-        const QStringList soubory = disk ? disk->soubory()
-                                         : QDir(slozka.path()).entryList(QDir::Files | QDir::Hidden);
+        const QStringList soubory =
+            disk ? disk->soubory() : QDir(slozka.path()).entryList(QDir::Files | QDir::Hidden);
         EXPECT_EQ(soubory, QStringList{QStringLiteral("NastaveniKVZ.kvn")});
         // The message window does not stay.
-        EXPECT_TRUE(hlaseni.kroky.isEmpty() || hlaseni.kroky.last() == QStringLiteral("-")) << hlaseni.kroky.join(u'|').toStdString();
+        EXPECT_TRUE(hlaseni.kroky.isEmpty() || hlaseni.kroky.last() == QStringLiteral("-"))
+            << hlaseni.kroky.join(u'|').toStdString();
         EXPECT_EQ(ZPMZ, nullptr);
         EXPECT_EQ(Zadost11, nullptr);
     }
