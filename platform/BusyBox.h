@@ -28,9 +28,10 @@ public:
     explicit BusyGuard(const QString& text);
     ~BusyGuard();
     BusyGuard(const BusyGuard&) = delete;
+    BusyGuard& operator=(const BusyGuard&) = delete;
+
     // Shows the next step's text in the same box; the text before the guard still comes back.
     void change(const QString& text);
-    BusyGuard& operator=(const BusyGuard&) = delete;
 
 private:
     QString m_previous;
