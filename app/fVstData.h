@@ -107,7 +107,15 @@ public:
     // Keeps the panels of the parcel page within the page.
     void OsetriPricky();
     void UlozINI(const QString& Jmeno);
-    void CtiINI(const QString& Jmeno);
+    // What a reading of the settings takes: at start-up also the defaults for new jobs, which
+    // replace the open job's descriptive field and texts and count it unmodified; an import
+    // only the window's own settings, so that the open job stays as it is.
+    enum class TRozsahCteni
+    {
+        OknoAVychozi,
+        JenOkno
+    };
+    void CtiINI(const QString& Jmeno, TRozsahCteni Rozsah = TRozsahCteni::OknoAVychozi);
     // The defaults for new jobs: descriptive field, settings page, texts.
     void CtiVychozi(const platform::SettingsStore& Store);
     // Resets the window and empties the document for a new job.

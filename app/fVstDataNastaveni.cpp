@@ -108,7 +108,7 @@ void TVstData::UlozINI(const QString& Jmeno)
     Store->flush();
 }
 
-void TVstData::CtiINI(const QString& Jmeno)
+void TVstData::CtiINI(const QString& Jmeno, TRozsahCteni Rozsah)
 {
     const auto Store = OtevriNastaveni(Jmeno);
     if (const QWidget* okno = parentWidget(); m_Okno && qobject_cast<const QMdiSubWindow*>(okno)) {
@@ -126,6 +126,7 @@ void TVstData::CtiINI(const QString& Jmeno)
     Akce.CeleRadky->setChecked(
         Store->readBool(SekceVstData, QStringLiteral("CeleRadky1"), Akce.CeleRadky->isChecked()));
     PrepniCeleRadky();
+    if (Rozsah == TRozsahCteni::JenOkno) return;
     CtiVychozi(*Store);
     DataZmenena = false;
 }

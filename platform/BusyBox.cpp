@@ -39,4 +39,9 @@ BusyGuard::~BusyGuard()
     show(m_previous);
 }
 
+void BusyGuard::change(const QString& text)
+{
+    show(text);
+}
+
 } // namespace platform

@@ -30,6 +30,9 @@ public:
     BusyGuard(const BusyGuard&) = delete;
     BusyGuard& operator=(const BusyGuard&) = delete;
 
+    // Shows the next step's text in the same box; the text before the guard still comes back.
+    void change(const QString& text);
+
 private:
     QString m_previous;
 };

@@ -362,30 +362,30 @@ bool TNahled::eventFilter(QObject* Objekt, QEvent* Udalost)
 
 // ---------------------------------------------------------------- showing
 
-void TNahled::UlozINI()
+void TNahled::UlozINI(const QString& Jmeno)
 {
-    const auto Store = OtevriNastaveni(QLatin1String(KlicNastaveni));
+    const auto Store = OtevriNastaveni(Jmeno);
     UlozPoziciOkna(*this, *Store, SekceNahl);
     Store->writeInteger(SekceNahl, QStringLiteral("Zoom"), Zoom);
 }
 
-void TNahled::CtiINI()
+void TNahled::CtiINI(const QString& Jmeno)
 {
-    const auto Store = OtevriNastaveni(QLatin1String(KlicNastaveni));
+    const auto Store = OtevriNastaveni(Jmeno);
     CtiPoziciOkna(*this, *Store, SekceNahl);
     Zoom = qBound(MinZoom, Store->readInteger(SekceNahl, QStringLiteral("Zoom"), Zoom), MaxZoom);
 }
 
 void TNahled::showEvent(QShowEvent* Udalost)
 {
-    if (!Udalost->spontaneous()) CtiINI();
+    if (!Udalost->spontaneous()) CtiINI(QLatin1String(KlicNastaveni));
     QDialog::showEvent(Udalost);
     NastavZoom(0);
 }
 
 void TNahled::hideEvent(QHideEvent* Udalost)
 {
-    if (!Udalost->spontaneous()) UlozINI();
+    if (!Udalost->spontaneous()) UlozINI(QLatin1String(KlicNastaveni));
     QDialog::hideEvent(Udalost);
 }
 

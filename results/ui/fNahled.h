@@ -31,6 +31,11 @@ public:
     // Shows the printable modally and lets it go afterwards; the modal result.
     int Zobraz(TGrafika& AGrafika);
 
+    // The placement and the zoom in the store of that name ("Software\Katimor" or a settings
+    // file); the window reads the per-user store when shown and writes it when hidden.
+    void UlozINI(const QString& Jmeno);
+    void CtiINI(const QString& Jmeno);
+
     // Zoom += Zmena within MinZoom..MaxZoom, then the layout.
     void NastavZoom(int Zmena);
     // Sheet and printable area for the zoom, the printer's paper and the current page.
@@ -81,8 +86,6 @@ private:
     // The wheel without Ctrl: scrolls, and at either end turns the page.
     void Kolecko(int Delta);
     void UkazZoom();
-    void UlozINI();
-    void CtiINI();
 };
 
 // The preview while it exists.

@@ -86,6 +86,7 @@ void TOknoSeznamuOsob::UlozINI(const QString& Jmeno)
 void TOknoSeznamuOsob::CtiINI(const QString& Jmeno)
 {
     const std::unique_ptr<platform::SettingsStore> Store = OtevriNastaveni(Jmeno);
+    if (!Store->sectionExists(m_Seznam->Sekce())) return;
     m_Seznam->Cti(*Store);
     CtiPoziciOkna(*this, *Store, m_Seznam->Sekce());
 }

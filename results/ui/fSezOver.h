@@ -28,7 +28,9 @@ public:
     // section: "Cislo", the nine rows and the window's placement.
     void UlozINI(const QString& Jmeno);
     // Opens the store of that name and reads the section into the current list (which is
-    // written to the per-user store), makes row "Cislo" current and reads the placement.
+    // written to the per-user store), makes row "Cislo" current and reads the placement. A
+    // store without the section leaves the list and the placement as they are, so that a file
+    // without the list never empties the list kept.
     void CtiINI(const QString& Jmeno);
 
     // The current person (1 to 9); Seznam->currentRow() is one less.
