@@ -369,7 +369,11 @@ TEST_F(ExportNastaveniTest, AnImportKeepsTheOpenJobAsItIs)
     Exportuj(soubor);
 
     // A job with tables, then changed and not saved.
-    VstData->Otevri(QStringLiteral(KVZ_TEST_SOURCE_DIR "/app/data/vypocet.kvz"));
+    // A copy: the job's own settings file is written beside it.
+    const QString zakazka = dir.filePath(QStringLiteral("vypocet.kvz"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KVZ_TEST_SOURCE_DIR "/app/data/vypocet.kvz"), zakazka));
+    QFile::setPermissions(zakazka, QFile::ReadOwner | QFile::WriteOwner);
+    VstData->Otevri(zakazka);
     ASSERT_NE(GlobSoubor, nullptr);
     ASSERT_GT(GlobSoubor->ColPuvParc->Count(), 0);
     VstData->CisloPlanu->setText(QStringLiteral("321-2026"));
