@@ -271,6 +271,8 @@ void TMainForm::UlozNastaveniExecute()
         return;
     }
     const QString Jmeno = Cil.Jmeno();
+    // A window's write that failed on the way leaves its sections out of the file.
+    const int ZtraceneZapisy = platform::IniFileStore::failedWritesWhenFreed();
     try {
         platform::BusyGuard Hlaseni(QStringLiteral("Ukládám nastavení..."));
         for (const TOknoSNastavenim& Okno : OknaVPoradi(*this))
@@ -288,6 +290,10 @@ void TMainForm::UlozNastaveniExecute()
             Okno.Uloz(Jmeno);
     } catch (const std::exception& Vyjimka) {
         OznamChybu(NelzeUlozit(Soubor, QString::fromUtf8(Vyjimka.what())));
+        return;
+    }
+    if (platform::IniFileStore::failedWritesWhenFreed() != ZtraceneZapisy) {
+        OznamChybu(NelzeUlozit(Soubor, QStringLiteral("Nastavení některého okna se nepodařilo zapsat.")));
         return;
     }
     if (!Cil.Dokonci(Chyba)) OznamChybu(NelzeUlozit(Soubor, Chyba));

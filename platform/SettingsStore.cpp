@@ -6,7 +6,13 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <atomic>
+
 namespace platform {
+
+namespace {
+std::atomic<int> s_failedWritesWhenFreed = 0;
+} // namespace
 
 QString SettingsStore::readString(const QString& section, const QString& key, const QString& fallback) const
 {
@@ -122,8 +128,15 @@ IniFileStore::~IniFileStore()
     try {
         flush();
     } catch (const SettingsError&) {
-        // Freed without an explicit flush: the caller did not ask to hear of failures.
+        // Freed without an explicit flush: the caller did not ask to hear of failures, but may
+        // look at the count.
+        ++s_failedWritesWhenFreed;
     }
+}
+
+int IniFileStore::failedWritesWhenFreed()
+{
+    return s_failedWritesWhenFreed;
 }
 
 void IniFileStore::flush()

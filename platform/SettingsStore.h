@@ -73,6 +73,10 @@ public:
     explicit IniFileStore(const QString& path, TextEncoding encoding = TextEncoding::Ansi);
     ~IniFileStore() override;
     void flush() override;
+    // How many stores of this program could not write their changes when freed. A caller that
+    // lets several writers fill one file compares it before and after, so a write lost on the
+    // way is not taken for a complete file.
+    static int failedWritesWhenFreed();
 
 protected:
     const IniDocument& doc() const override { return m_doc; }

@@ -49,10 +49,7 @@ public:
     void zaplnit()
     {
         if (!m_pripojeno) {
-            ::getrlimit(RLIMIT_FSIZE, &m_limit);
-            m_predchoziSignal = std::signal(SIGXFSZ, SIG_IGN);
-            const rlimit zadne{0, m_limit.rlim_max};
-            m_omezeno = ::setrlimit(RLIMIT_FSIZE, &zadne) == 0;
+            omezitSoubory(0);
             return;
         }
         const int fd = ::open(QFile::encodeName(cesta(QString::fromLatin1(Vypln))).constData(),
@@ -63,6 +60,15 @@ public:
             while (::write(fd, blok.constData(), std::size_t(kus)) == kus) {
             }
         ::close(fd);
+    }
+    // From now on no file of the process grows beyond Nejvic bytes: a disk that fills up while
+    // a file is being written.
+    void omezitSoubory(rlim_t nejvic)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &m_limit);
+        m_predchoziSignal = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{nejvic, m_limit.rlim_max};
+        m_omezeno = ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
     }
     // Space again.
     void uvolni()

@@ -2,6 +2,7 @@
 // and from it into another settings home, the windows that exist only for the moment, the
 // printers, the lists of persons, the open job, passwords and failed writes.
 
+#include "app/AutCBox.h"
 #include "app/Formulare.h"
 #include "app/VolbaSouboru.h"
 #include "app/fAktualizace.h"
@@ -25,6 +26,7 @@
 #include "platform/ui/Tiskarna.h"
 #include "results/SeznamOsob.h"
 #include "results/ui/fNahled.h"
+#include "results/ui/fVysledky.h"
 #include "results/ui/fZPMZ.h"
 #include "results/ui/fZadost11.h"
 
@@ -551,4 +553,40 @@ TEST_F(ExportNastaveniTest, AnExportThatCannotBeWrittenIsReportedAndKeepsTheOldF
         EXPECT_EQ(ZPMZ, nullptr);
         EXPECT_EQ(Zadost11, nullptr);
     }
+}
+
+// A window that cannot write its part while the disk fills up is not left out silently, also
+// when the window after it still finds room for its own smaller part.
+TEST_F(ExportNastaveniTest, AWindowsPartLostOnTheWayFailsTheExport)
+{
+    ASSERT_NO_FATAL_FAILURE(Spust());
+    // The results window's part much longer than the update check's, which comes after it.
+    for (auto* combo : Vysledky->findChildren<TAutComboBox*>())
+        combo->NastavPolozky(QStringList(20, QString(60, u'x')));
+    const QString cely = dir.filePath(QStringLiteral("cely.kvn"));
+    Exportuj(cely);
+    const QByteArray obsah = readAll(cely);
+    const qsizetype zacatek = obsah.indexOf("[Vysledky]");
+    ASSERT_GE(zacatek, 0);
+    qsizetype konec = obsah.indexOf("\r\n[", zacatek);
+    if (konec < 0) konec = obsah.size();
+    const qsizetype vysledky = konec - zacatek;
+    ASSERT_GT(vysledky, 1000);
+
+    const QByteArray stary = "[Kvz]\r\nVerzeINI=1\r\nStary=1\r\n";
+    PlnyDisk disk;
+    const QString cil = disk.cesta(QStringLiteral("NastaveniKVZ.kvn"));
+    ASSERT_TRUE(writeAll(cil, stary));
+    // Room for everything but the results window's part.
+    disk.omezitSoubory(rlim_t(obsah.size() - vysledky / 2));
+    platform::ScriptedResponder odpovedi({MessageButton::Ok});
+    Exportuj(cil);
+    disk.uvolni();
+
+    ASSERT_EQ(odpovedi.asked().size(), 1);
+    EXPECT_EQ(odpovedi.asked().first().caption, QStringLiteral("Chyba"));
+    EXPECT_TRUE(odpovedi.asked().first().text.startsWith(
+        QStringLiteral("Nastavení nelze uložit do souboru ") + cil + QStringLiteral(".\n")));
+    EXPECT_EQ(readAll(cil), stary);
+    EXPECT_EQ(disk.soubory(), QStringList{QStringLiteral("NastaveniKVZ.kvn")});
 }
