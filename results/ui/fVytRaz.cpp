@@ -304,6 +304,7 @@ void TVytRaz::VytvorBary()
     const TActionListKVZ& L = MainForm->ActionListKVZ;
     QMenu* Okno = Bar->addMenu(QStringLiteral("&Okno"));
     Okno->addActions({L.OknaKaskada, L.OknaNadSebe, L.OknaVedleSebe});
+    if (DataModule1) Okno->addAction(DataModule1->OknoDalsi);
     Okno->addSeparator();
     Okno->addActions({L.OknoVstupniData, L.OknoVysledky, L.SpustZPMZ, L.SpustZadost, L.SpustVytRaz});
     MainForm->PripojSeznamOken(Okno);

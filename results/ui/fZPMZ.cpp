@@ -407,6 +407,7 @@ void TZPMZ::PripojHlavniOkno()
 
     QMenu* okno = bar->addMenu(QStringLiteral("&Okno"));
     okno->addActions({L.OknaKaskada, L.OknaNadSebe, L.OknaVedleSebe});
+    if (DataModule1) okno->addAction(DataModule1->OknoDalsi);
     okno->addSeparator();
     okno->addActions({L.OknoVstupniData, L.OknoVysledky, L.SpustZPMZ, L.SpustZadost, L.SpustVytRaz});
     MainForm->PripojSeznamOken(okno);

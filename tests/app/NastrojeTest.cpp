@@ -154,6 +154,13 @@ TEST_F(Nastroje, EveryBarCarriesTheToolsAndHelpMenusTheRequestsWithoutThePlanime
         ASSERT_NE(Napoveda, nullptr);
         EXPECT_EQ(Texty(Nastroje), P.Nastroje);
         EXPECT_EQ(Texty(Napoveda), NapovedaMenu);
+        // Every window menu steps to the next window.
+        if (P.Bar != TBary::Vysl) {
+            const QMenu* Okno = MenuBaru(Bar, QStringLiteral("&Okno"));
+            ASSERT_NE(Okno, nullptr);
+            EXPECT_TRUE(Texty(Okno).contains(QStringLiteral("&Další")))
+                << Texty(Okno).join('|').toStdString();
+        }
         if (P.PametTextuVNastaveni) {
             const QMenu* Nastaveni = MenuBaru(Bar, QStringLiteral("&Nastavení"));
             ASSERT_NE(Nastaveni, nullptr);
