@@ -11,6 +11,8 @@
 #include "platform/SettingsStore.h"
 
 #include "QtTisk.h"
+#include "TestNastaveni.h"
+#include "TestOkna.h"
 
 #include <gtest/gtest.h>
 
@@ -29,24 +31,6 @@
 #include <QVBoxLayout>
 
 #include <set>
-
-namespace {
-
-void VymazNastaveni()
-{
-    platform::UserRegistry::instance().eraseKey(QString());
-    platform::UserRegistry::instance().flush();
-}
-
-QStringList Texty(const QMenu* Menu)
-{
-    QStringList Seznam;
-    for (const QAction* A : Menu->actions())
-        Seznam.append(A->isSeparator() ? QStringLiteral("—") : A->text());
-    return Seznam;
-}
-
-} // namespace
 
 // ---------------------------------------------------------------- the icon collection
 

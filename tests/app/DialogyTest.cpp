@@ -11,6 +11,7 @@
 #include "platform/SettingsStore.h"
 
 #include "QtTisk.h"
+#include "TestNastaveni.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -28,12 +29,6 @@
 #include <QToolBar>
 
 namespace {
-
-void VymazNastaveni()
-{
-    platform::UserRegistry::instance().eraseKey(QString());
-    platform::UserRegistry::instance().flush();
-}
 
 // Types the text key by key, as the user would.
 void Napis(QWidget* Ovladac, const QString& Text)

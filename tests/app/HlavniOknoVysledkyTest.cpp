@@ -2,6 +2,7 @@
 // status bar and the information window while the results are active, the zoom that follows
 // the display zoom, the places of the results' commands in the menus, and closing.
 
+#include "TestNastaveni.h"
 #include "app/Formulare.h"
 #include "app/fInfOkno.h"
 #include "app/fKvz.h"
@@ -37,12 +38,6 @@
 #include <memory>
 
 namespace {
-
-void VymazNastaveni()
-{
-    platform::UserRegistry::instance().eraseKey(QString());
-    platform::UserRegistry::instance().flush();
-}
 
 // Another child: it may refuse to close, as a document whose save question was cancelled.
 class JinyDokument : public QWidget, public TMdiDokument

@@ -1,6 +1,7 @@
 // The information window: its pages, the figures the idle hook writes from the input grids,
 // switching it on and off, its place in the settings, and its start with the main window.
 
+#include "TestNastaveni.h"
 #include "app/Formulare.h"
 #include "app/fInfOkno.h"
 #include "app/fKvz.h"
@@ -35,12 +36,6 @@
 #include <QToolBar>
 
 namespace {
-
-void VymazNastaveni()
-{
-    platform::UserRegistry::instance().eraseKey(QString());
-    platform::UserRegistry::instance().flush();
-}
 
 class InfOknoTest : public ::testing::Test
 {

@@ -16,6 +16,7 @@
 #include "platform/UiNotify.h"
 
 #include "QtTisk.h"
+#include "TestNastaveni.h"
 #include "TestPodpis.h"
 #include "TestSupport.h"
 
@@ -61,12 +62,6 @@ protected:
 private:
     QString m_jmeno;
 };
-
-void VymazNastaveni()
-{
-    platform::UserRegistry::instance().eraseKey(QString());
-    platform::UserRegistry::instance().flush();
-}
 
 class MainFormTest : public ::testing::Test
 {

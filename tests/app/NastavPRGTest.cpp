@@ -2,6 +2,7 @@
 // autosave interval that reaches the input-data window, the visual style, and the command of
 // the main window.
 
+#include "TestNastaveni.h"
 #include "app/fKvz.h"
 #include "app/fNastavPRG.h"
 #include "app/fVstData.h"
@@ -33,12 +34,6 @@
 using platform::MessageButton;
 
 namespace {
-
-void VymazNastaveni()
-{
-    platform::UserRegistry::instance().eraseKey(QString());
-    platform::UserRegistry::instance().flush();
-}
 
 void ZapisPRG(const QString& Klic, const QString& Hodnota)
 {

@@ -19,6 +19,8 @@
 #include "results/ui/fZPMZ.h"
 #include "results/ui/fZadost11.h"
 
+#include "TestNastaveni.h"
+#include "TestOkna.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -38,26 +40,6 @@
 using platform::MessageButton;
 
 namespace {
-
-void VymazNastaveni()
-{
-    platform::UserRegistry::instance().eraseKey(QString());
-    platform::UserRegistry::instance().flush();
-}
-
-void Vyrid()
-{
-    for (int i = 0; i < 3; ++i)
-        QApplication::processEvents();
-}
-
-QStringList Texty(const QMenu* Menu)
-{
-    QStringList Seznam;
-    for (const QAction* A : Menu->actions())
-        Seznam.append(A->isSeparator() ? QStringLiteral("—") : A->text());
-    return Seznam;
-}
 
 // The menu of that title on the bar; nullptr when the bar has none.
 QMenu* MenuBaru(const QMenuBar* Bar, const QString& Titulek)

@@ -3,6 +3,8 @@
 // scrolls, so that every control can be reached.
 
 #include "app/OknaMdi.h"
+#include "TestNastaveni.h"
+#include "TestOkna.h"
 #include "app/Formulare.h"
 #include "app/fKvz.h"
 #include "app/fVstData.h"
@@ -26,19 +28,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-void VymazNastaveni()
-{
-    platform::UserRegistry::instance().eraseKey(QString());
-    platform::UserRegistry::instance().flush();
-}
-
-// The layouts first, then the windows' new sizes through the platform.
-void Vyrid()
-{
-    for (int i = 0; i < 3; ++i)
-        QApplication::processEvents();
-}
 
 std::string Popis(const QRect& r)
 {

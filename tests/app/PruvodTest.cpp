@@ -25,6 +25,7 @@
 #include "results/ui/fZPMZ.h"
 #include "results/ui/fZadost11.h"
 
+#include "TestNastaveni.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -52,12 +53,6 @@
 using platform::MessageButton;
 
 namespace {
-
-void VymazNastaveni()
-{
-    platform::UserRegistry::instance().eraseKey(QString());
-    platform::UserRegistry::instance().flush();
-}
 
 // Closes the modal window a command opens as soon as its loop runs and keeps its class name; a
 // command that opens none leaves the name empty.

@@ -26,6 +26,7 @@
 #include "results/ui/fZadost11.h"
 
 #include "../document/GeneratorZarn.h"
+#include "TestOkna.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -50,12 +51,6 @@ using testsupport::writeAll;
 namespace {
 
 const QString OtazkaVymazat = QStringLiteral("Vymazat stávající údaje před načtením nových?");
-
-void Vyrid()
-{
-    for (int i = 0; i < 3; ++i)
-        QApplication::processEvents();
-}
 
 // Lets the program run until the condition holds; false when it did not within a few seconds.
 bool Dockej(const std::function<bool()>& Podminka)

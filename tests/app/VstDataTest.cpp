@@ -19,6 +19,7 @@
 #include "platform/UiNotify.h"
 #include "results/ui/fSezOver.h"
 
+#include "TestNastaveni.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -49,12 +50,6 @@
 using platform::MessageButton;
 
 namespace {
-
-void VymazNastaveni()
-{
-    platform::UserRegistry::instance().eraseKey(QString());
-    platform::UserRegistry::instance().flush();
-}
 
 class VstDataTest : public ::testing::Test
 {

@@ -16,6 +16,8 @@
 #include "results/ui/fZadPar.h"
 #include "results/ui/fZadost11.h"
 
+#include "TestNastaveni.h"
+#include "TestOkna.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -30,18 +32,6 @@
 #include <QToolBar>
 
 namespace {
-
-void VymazNastaveni()
-{
-    platform::UserRegistry::instance().eraseKey(QString());
-    platform::UserRegistry::instance().flush();
-}
-
-void Vyrid()
-{
-    for (int i = 0; i < 3; ++i)
-        QApplication::processEvents();
-}
 
 class ZadostHlavniOkno : public ::testing::Test
 {

@@ -10,6 +10,7 @@
 #include "platform/SettingsStore.h"
 
 #include "DokumentFixture.h"
+#include "TestNastaveni.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,12 +25,6 @@
 #include <QTemporaryDir>
 
 namespace {
-
-void VymazNastaveni()
-{
-    platform::UserRegistry::instance().eraseKey(QString());
-    platform::UserRegistry::instance().flush();
-}
 
 class OknaVypoctuTest : public DokumentTest
 {

@@ -2,6 +2,7 @@
 // numbers, anything else puts the options back, "Výchozí..." stores them for new jobs.
 
 #include "PopiskyOkna.h"
+#include "TestNastaveni.h"
 #include "document/Nastaveni.h"
 #include "document/Sdilene.h"
 #include "platform/MessageBox.h"
@@ -20,12 +21,6 @@
 #include <QTemporaryDir>
 
 namespace {
-
-void VymazNastaveni()
-{
-    platform::UserRegistry::instance().eraseKey(QString());
-    platform::UserRegistry::instance().flush();
-}
 
 class ParVyslTest : public ::testing::Test
 {
